@@ -7,9 +7,12 @@ namespace engine {
 // Points of the frame at which engine modules (web requests, video, audio) do their
 // per-frame housekeeping without the core knowing them.
 enum class FramePhase {
-    BeginFrame,  // after time advanced and input was taken, before fixed steps
-    AfterUpdate, // after routines and timers, before tweens
-    EndOfFrame,  // after end-of-frame routines and deferred destroys
+    BeginFrame,   // after time advanced and input was taken, before fixed steps
+    PhysicsStep,  // once per fixed step, after FixedUpdate (physics step and contacts)
+    AfterUpdate,  // after routines and timers
+    Tweens,       // tweens advance and complete
+    Draw,         // after LateUpdate: drawing
+    EndOfFrame,   // after end-of-frame routines, deferred destroys and scene switches
 };
 
 // Module hooks run in registration order at their phase of every tick.

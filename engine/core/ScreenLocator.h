@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Finds where an object is on the screen (the centre of its collider or UI rectangle), so a
+// script or a test can press it. Modules that give objects a screen shape add a locator.
+class ScreenLocator {
+public:
+    using Locator = std::function<std::optional<Vector2>(const GameObject&)>;
+    // Adds a locator; kept for the whole process (locators are code, not state).
+    static void add(Locator locator);
+    // Screen point of the object, from the first locator that knows it.
+    static std::optional<Vector2> locate(const GameObject& object);
+};
+
+}  // namespace engine

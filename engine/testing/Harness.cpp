@@ -1,0 +1,134 @@
+#include "engine/testing/Harness.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ScreenLocator.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine::testing {
+
+namespace fs = std::filesystem;
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : options_(std::move(options)) {
+    Statics::resetAll();
+    std::string tmpl = (fs::temp_directory_path() / "nuv-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+    root_ = tmpl;
+    for (const char* sub : {"data", "content", "documents", "appdata"}) {
+        fs::create_directories(fs::path(root_) / sub);
+    }
+    fs::create_directories(fs::path(root_) / "content" / "resources");
+    fs::create_directories(fs::path(root_) / "content" / "streaming");
+    Application::setPersistentDataPath(dataDir());
+    Application::setContentPath(options_.contentDir.empty() ? contentDir() : options_.contentDir);
+    Application::setDocumentsPath(documentsDir());
+    Application::setApplicationDataPath(appDataDir());
+    Time::useManualClock(true);
+    Debug::setConsoleSink(!options_.quietConsole || std::getenv("NUV_TEST_VERBOSE"));
+    logs_ = std::make_unique<LogCapture>();
+}
+
+Harness::~Harness() {
+    Engine::get().shutdown();
+    logs_.reset();
+    Statics::resetAll();
+    Debug::setConsoleSink(true);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+std::string Harness::dataDir() const { return root_ + "/data"; }
+std::string Harness::contentDir() const { return root_ + "/content"; }
+std::string Harness::documentsDir() const { return root_ + "/documents"; }
+std::string Harness::appDataDir() const { return root_ + "/appdata"; }
+
+void Harness::step() {
+    Engine& engine = Engine::get();
+    if (!engine.inputStep) {
+        engine.inputStep = [] { Input::beginFrame(); };
+    }
+    engine.tick(options_.frameSeconds);
+}
+
+void Harness::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        step();
+    }
+}
+
+void Harness::runFor(float seconds) {
+    float end = Time::time() + seconds;
+    // The same slack as the engine's waits: a frame whose clock reads `end` counts.
+    while (Time::time() + 1e-4f < end) {
+        step();
+    }
+}
+
+bool Harness::runUntil(const std::function<bool()>& predicate, float limitSeconds) {
+    float end = Time::unscaledTime() + limitSeconds;
+    while (!predicate()) {
+        if (Time::unscaledTime() >= end) {
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+void Harness::registerScene(const std::string& name, SceneBuilder builder) {
+    SceneManager::registerScene(name, std::move(builder));
+}
+
+void Harness::loadScene(const std::string& name) {
+    SceneManager::LoadScene(name);
+    step();
+}
+
+void Harness::pointerDown(Vector2 screen) {
+    Input::queue({InputEvent::Kind::MouseDown, screen, 0, KeyCode::None});
+    step();
+}
+
+void Harness::pointerUp(Vector2 screen) {
+    Input::queue({InputEvent::Kind::MouseUp, screen, 0, KeyCode::None});
+    step();
+}
+
+void Harness::click(Vector2 screen) {
+    Input::queue({InputEvent::Kind::MouseMove, screen, 0, KeyCode::None});
+    pointerDown(screen);
+    pointerUp(screen);
+}
+
+bool Harness::clickObject(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    if (!go) {
+        return false;
+    }
+    auto point = ScreenLocator::locate(*go);
+    if (!point) {
+        return false;
+    }
+    click(*point);
+    return true;
+}
+
+void Harness::pressKey(KeyCode key) {
+    Input::queue({InputEvent::Kind::KeyDown, {}, 0, key});
+    step();
+    Input::queue({InputEvent::Kind::KeyUp, {}, 0, key});
+    step();
+}
+
+}  // namespace engine::testing
