@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> events;
+
+class Tracker : public Component {
+public:
+    void Awake() override { events.push_back(name() + ":Awake"); }
+    void OnDestroy() override { events.push_back(name() + ":OnDestroy"); }
+};
+
+class SceneSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        for (std::string scene : {"One", "Two"}) {
+            h.registerScene(scene, [scene](Scene&) {
+                GameObject::Create(scene + "Root").AddComponent<Tracker>();
+                GameObject::Create(scene + "Other").AddComponent<Tracker>();
+            });
+        }
+    }
+    engine::testing::Harness h;
+};
+
+TEST_F(SceneSwitchTest, SwitchAtEndOfFrameDestroysOldObjectsAndWakesNewOnesInOrder) {
+    h.loadScene("One");
+    EXPECT_EQ(events, (std::vector<std::string>{"OneRoot:Awake", "OneOther:Awake"}));
+    events.clear();
+    SceneManager::LoadScene("Two");
+    EXPECT_EQ(SceneManager::activeSceneName(), "One");
+    h.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "Two");
+    EXPECT_EQ(events, (std::vector<std::string>{"OneRoot:OnDestroy", "OneOther:OnDestroy",
+                                                "TwoRoot:Awake", "TwoOther:Awake"}));
+}
+
+TEST_F(SceneSwitchTest, ObjectsKeptAcrossLoadsSurvive) {
+    h.loadScene("One");
+    GameObject* kept = GameObject::Find("OneRoot");
+    DontDestroyOnLoad(*kept);
+    Ref<GameObject> ref(kept);
+    h.loadScene("Two");
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(GameObject::Find("OneRoot"), kept);
+    EXPECT_EQ(GameObject::Find("OneOther"), nullptr);
+}
+
+TEST_F(SceneSwitchTest, AsyncLoadReportsDoneOnALaterFrame) {
+    h.loadScene("One");
+    auto op = SceneManager::LoadSceneAsync("Two");
+    ASSERT_TRUE(op);
+    int completions = 0;
+    op->completed.add([&](AsyncOperation&) { ++completions; });
+    h.step();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneManager::activeSceneName(), "One");
+    h.step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Two");
+}
+
+TEST_F(SceneSwitchTest, UnknownSceneIsAnErrorAndChangesNothing) {
+    h.loadScene("One");
+    SceneManager::LoadScene("Nowhere");
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    h.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "One");
+    EXPECT_EQ(h.logs().count(LogType::Error,
+                             "Scene 'Nowhere' couldn't be loaded because it is not registered"),
+              2);
+}
+
+class Holder : public Component {
+public:
+    Ref<GameObject> inner;
+    Ref<GameObject> outer;
+};
+
+TEST_F(SceneSwitchTest, InstantiateRemapsReferencesInsideTheCopyOnly) {
+    auto& root = GameObject::Create("root");
+    auto& child = GameObject::Create("child", &root.transform());
+    auto& outside = GameObject::Create("outside");
+    auto& holder = root.AddComponent<Holder>();
+    holder.inner = Ref<GameObject>(&child);
+    holder.outer = Ref<GameObject>(&outside);
+    GameObject& copy = Instantiate(root, nullptr, {5, 0, 0});
+    auto* copied = copy.GetComponent<Holder>();
+    EXPECT_EQ(copied->inner.get(), copy.findChild("child"));
+    EXPECT_EQ(copied->outer.get(), &outside);
+    EXPECT_EQ(copy.transform().position(), Vector3(5, 0, 0));
+}
+
+TEST_F(SceneSwitchTest, WorldPositionThroughRotatedAndScaledParent) {
+    auto& parent = GameObject::Create("p");
+    parent.transform().localPosition({1, 0, 0});
+    parent.transform().localEulerAngles({0, 0, 90});
+    parent.transform().localScale({2, 2, 1});
+    auto& child = GameObject::Create("c", &parent.transform());
+    child.transform().localPosition({1, 0, 0});
+    Vector3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    child.transform().position({0, 0, 0});
+    EXPECT_NEAR(child.transform().localPosition().x, 0, 1e-5);
+    EXPECT_NEAR(child.transform().localPosition().y, 0.5f, 1e-5);
+    child.transform().SetParent(nullptr);
+    EXPECT_NEAR(child.transform().position().x, 0, 1e-5);
+}
+
+}  // namespace
