@@ -1,0 +1,26 @@
+#include "engine/net/Http.h"
+
+#include <cmath>
+
+#include "engine/net/CurlTransfer.h"
+
+namespace engine {
+
+HttpResponse Http::Get(const std::string& url, double timeoutSeconds, bool keepAlive) {
+    RequestSpec spec;
+    spec.url = url;
+    spec.keepAlive = keepAlive;
+    spec.timeoutMs = timeoutSeconds > 0 ? std::max(1L, std::lround(timeoutSeconds * 1000.0)) : 0;
+    CurlTransfer transfer(spec);
+    TransferOutcome outcome = transfer.setupFailure()
+                                  ? *transfer.setupFailure()
+                                  : transfer.complete(curl_easy_perform(transfer.handle()));
+    HttpResponse response;
+    response.ok = outcome.result == WebRequest::Result::Success;
+    response.status = outcome.responseCode;
+    response.body.assign(outcome.body.begin(), outcome.body.end());
+    response.error = std::move(outcome.error);
+    return response;
+}
+
+}  // namespace engine
