@@ -17,8 +17,8 @@ class MultiDimensionalArray {
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
-    // An array of `size` default entries.
-    explicit MultiDimensionalArray(int size) : elements(size > 0 ? size : 0) {}
+    // An array of `size` default entries (none by default, for rows a scene file fills).
+    explicit MultiDimensionalArray(int size = 0) : elements(size > 0 ? size : 0) {}
 
     // Number of entries.
     int Length() const { return static_cast<int>(elements.size()); }

@@ -11,7 +11,7 @@ namespace NuvUtils::GameUtil {
 class MultiDimensionalObjectArray
     : public Common::MultiDimensionalArray<engine::Ref<engine::GameObject>> {
   public:
-    explicit MultiDimensionalObjectArray(int size)
+    explicit MultiDimensionalObjectArray(int size = 0)
         : Common::MultiDimensionalArray<engine::Ref<engine::GameObject>>(size) {}
 };
 
