@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "tests/src/gameutil/LogCapture.h"
+#include "engine/testing/Harness.h"
 
 namespace {
 
 using namespace NuvUtils::GameUtil;
 using namespace NuvUtils::GameUtil::RandomizerRules;
-using gameutil_test::LogCapture;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
@@ -33,7 +32,7 @@ class RandomizerTest : public ::testing::Test {
         return out;
     }
 
-    LogCapture log;
+    engine::testing::Harness h;
 };
 
 TEST_F(RandomizerTest, DefaultRuleGivesEveryNumberOnceThenFailsWithoutAutoReset) {
@@ -56,14 +55,14 @@ TEST_F(RandomizerTest, DefaultRuleGivesEveryNumberOnceThenFailsWithoutAutoReset)
 TEST_F(RandomizerTest, AutoResetLogsAndStartsANewCycle) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         engine::Random::InitState(seed);
-        log.entries.clear();
+        h.logs().clear();
         Randomizer r(0, 3, true);
         std::vector<int> first = draw(r, 4);
-        EXPECT_TRUE(log.entries.empty());
+        EXPECT_TRUE(h.logs().entries().empty());
         std::vector<int> second = draw(r, 4);
         EXPECT_THAT(first, UnorderedElementsAre(0, 1, 2, 3));
         EXPECT_THAT(second, UnorderedElementsAre(0, 1, 2, 3));
-        EXPECT_THAT(log.of(engine::LogType::Log), ElementsAre(kAutoReset));
+        EXPECT_THAT(h.logs().messages(engine::LogType::Log), ElementsAre(kAutoReset));
     }
 }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "tests/src/gameutil/LogCapture.h"
+#include "engine/testing/Harness.h"
 
 namespace {
 
@@ -142,13 +142,13 @@ TEST(SimpleCalc, TrecereColumns) {
 }
 
 TEST(SimpleCalc, TrecereOfProductsAndQuotientsIsNotChecked) {
-    gameutil_test::LogCapture log;
+    engine::testing::Harness h;
     for (auto op : {MathOperation::MULTIPLICATION, MathOperation::DIVISION}) {
         std::vector<bool> spots{false};
         EXPECT_TRUE(make(6, 6, op).HasTrecere(spots));
         EXPECT_TRUE(spots.empty());
     }
-    EXPECT_THAT(log.of(engine::LogType::Warning),
+    EXPECT_THAT(h.logs().messages(engine::LogType::Warning),
                 ElementsAre("trecere check not supported for division and multiplication.",
                             "trecere check not supported for division and multiplication."));
 }
