@@ -1,0 +1,48 @@
+#include "app/Modules.h"
+
+#include "engine/scene/Module.h"
+
+// Modules register themselves through one function each; this list grows with the product.
+#if __has_include("engine/render/Module.h")
+#include "engine/render/Module.h"
+#define NUV_HAVE_RENDER 1
+#endif
+#if __has_include("engine/physics/Module.h")
+#include "engine/physics/Module.h"
+#define NUV_HAVE_PHYSICS 1
+#endif
+#if __has_include("engine/audio/Module.h")
+#include "engine/audio/Module.h"
+#define NUV_HAVE_AUDIO 1
+#endif
+#if __has_include("engine/video/Module.h")
+#include "engine/video/Module.h"
+#define NUV_HAVE_VIDEO 1
+#endif
+#if __has_include("engine/tween/Module.h")
+#include "engine/tween/Module.h"
+#define NUV_HAVE_TWEEN 1
+#endif
+
+namespace nuv {
+
+void RegisterAllModules() {
+    engine::scene::registerModule();
+#ifdef NUV_HAVE_RENDER
+    engine::render::registerModule();
+#endif
+#ifdef NUV_HAVE_PHYSICS
+    engine::physics::registerModule();
+#endif
+#ifdef NUV_HAVE_AUDIO
+    engine::audio::registerModule();
+#endif
+#ifdef NUV_HAVE_VIDEO
+    engine::video::registerModule();
+#endif
+#ifdef NUV_HAVE_TWEEN
+    engine::tween::registerModule();
+#endif
+}
+
+}  // namespace nuv

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "NuvRun.h"
+
+namespace {
+
+std::vector<std::string> baseArgs(const TempDir& dir) {
+    return {"--fast", "--content", NUV_CONTENT, "--data-dir", dir.path + "/data"};
+}
+
+TEST(CommandLine, HelpListsOptionsAndScriptLanguage) {
+    auto run = NuvRun::start({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* word : {"--headless", "--script", "--trace", "until-scene", "expect-log",
+                             "disable_connectivity"}) {
+        EXPECT_NE(run.output.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(CommandLine, BadArgumentsExitWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--seconds", "soon"}, "--seconds takes a non-negative number, not 'soon'"},
+        {{"--window", "big"}, "--window takes WIDTHxHEIGHT"},
+    };
+    for (const auto& c : cases) {
+        auto run = NuvRun::start(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(CommandLine, ScriptExpectationsDecideTheExitCode) {
+    TempDir dir;
+    auto good = dir.write("good.txt", "frames 2\nexpect-scene Start\nquit\n");
+    auto bad = dir.write("bad.txt", "frames 2\nexpect-scene Elsewhere\n");
+    auto args = baseArgs(dir);
+    args.insert(args.end(), {"--frames", "100", "--script"});
+    auto goodArgs = args;
+    goodArgs.push_back(good);
+    EXPECT_EQ(NuvRun::start(goodArgs).exitCode, 0);
+    auto badArgs = args;
+    badArgs.push_back(bad);
+    auto run = NuvRun::start(badArgs);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("active scene is 'Start'"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, TraceHasSceneLoadsAndLogLinesWithTimeAndFrame) {
+    TempDir dir;
+    auto args = baseArgs(dir);
+    std::string trace = dir.path + "/trace.jsonl";
+    args.insert(args.end(), {"--frames", "3", "--trace", trace, "--scene", "Missing"});
+    NuvRun::start(args);
+    auto lines = ReadLines(trace);
+    ASSERT_FALSE(lines.empty());
+    bool sawError = false;
+    for (const auto& l : lines) {
+        auto j = nlohmann::json::parse(l);
+        EXPECT_TRUE(j.contains("t") && j.contains("frame") && j.contains("kind")) << l;
+        if (j["kind"] == "log" && j["level"] == "error") {
+            sawError = j["text"] == "Scene 'Missing' couldn't be loaded because it is not registered";
+        }
+    }
+    EXPECT_TRUE(sawError);
+}
+
+}  // namespace
