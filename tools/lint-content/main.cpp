@@ -1,0 +1,26 @@
+// Checks every scene and prefab of a content folder: unknown component types or fields,
+// malformed files and references to objects that do not exist.
+#include <iostream>
+#include <string>
+
+#include "app/Modules.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]) == "--help") {
+        std::cout << "Usage: lint-content CONTENT_DIR\n";
+        return argc == 2 ? 0 : 2;
+    }
+    std::string content = argv[1];
+    engine::Application::setContentPath(content);
+    engine::Debug::setConsoleSink(false);
+    nuv::RegisterAllModules();
+    auto problems = engine::SceneFile::lint(content);
+    for (const auto& p : problems) {
+        std::cout << p << '\n';
+    }
+    std::cout << problems.size() << " problem(s) in " << content << '\n';
+    return problems.empty() ? 0 : 1;
+}
