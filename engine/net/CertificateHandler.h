@@ -12,9 +12,10 @@ class CertificateHandler {
   public:
     virtual ~CertificateHandler() = default;
 
-    // Decides on the server's own certificate, given in DER form. Called on the transfer
-    // thread during the TLS handshake of every new connection, so it must not touch scene
-    // objects. Returning false ends the request with a connection error.
+    // Decides on the server's own certificate, given in DER form, once its chain has passed
+    // the standard verification (the host name is checked as well, right after). Called on the
+    // transfer thread during the TLS handshake of every new connection, so it must not touch
+    // scene objects. Returning false (or throwing) ends the request with a connection error.
     virtual bool ValidateCertificate(const std::vector<std::uint8_t>& certificateData) {
         (void)certificateData;
         return true;

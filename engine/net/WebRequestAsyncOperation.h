@@ -2,27 +2,20 @@
 
 #include <memory>
 
-#include "engine/core/Event.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 
 class WebTransfer;
 
-// The handle SendWebRequest() gives back: polled once per frame by whoever waits for the
-// request (a routine, a component's Update).
-class WebRequestAsyncOperation {
+// The handle SendWebRequest() gives back. Routines can `co_await` it; others poll isDone()
+// once per frame or listen to `completed`, which is raised on the main thread when the
+// outcome is delivered and never inside SendWebRequest(), so listeners added right after
+// sending are always in time.
+class WebRequestAsyncOperation : public AsyncOperation {
   public:
     // Made by WebRequest::SendWebRequest().
     explicit WebRequestAsyncOperation(std::shared_ptr<WebTransfer> transfer);
-
-    // True once the outcome has been delivered to the main thread.
-    bool isDone() const;
-    // Share of the body received, 1 once done.
-    float progress() const;
-
-    // Raised on the main thread when the outcome is delivered; never inside SendWebRequest(),
-    // so listeners added right after sending are always in time.
-    Event<WebRequestAsyncOperation&> completed;
 
     // The shared transfer state (used inside this module).
     const std::shared_ptr<WebTransfer>& transfer() const { return transfer_; }

@@ -34,6 +34,8 @@ WebRequestRegistry::~WebRequestRegistry() {
     worker_.reset();  // every transfer has now finished, aborted or not
     for (auto& operation : active_) {
         operation->transfer()->deliver();
+        operation->completed.clear();  // nobody is left to hear about it
+        operation->finish();
     }
 }
 
@@ -60,12 +62,13 @@ void WebRequestRegistry::poll() {
             it = active_.erase(it);
         } else {
             transfer.snapshotProgress();
+            (*it)->setProgress(transfer.progress);
             ++it;
         }
     }
     // Listeners run after the bookkeeping so that they may send new requests.
     for (auto& operation : finished) {
-        operation->completed.invoke(*operation);
+        operation->finish();
     }
 }
 

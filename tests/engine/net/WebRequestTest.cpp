@@ -48,7 +48,7 @@ TEST_F(WebRequestTest, GetOutcomeBecomesVisibleOnlyWhenDelivered) {
     WebRequest request = WebRequest::Get(server.url("/hello"));
     auto operation = request.SendWebRequest();
     int completions = 0;
-    operation->completed.add([&](engine::WebRequestAsyncOperation& op) {
+    operation->completed.add([&](engine::AsyncOperation& op) {
         EXPECT_EQ(&op, operation.get());
         EXPECT_TRUE(request.isDone());
         ++completions;
@@ -374,7 +374,7 @@ TEST_F(WebRequestTest, AbortEndsARunningRequestAtTheNextDelivery) {
     WebRequest request = WebRequest::Get(server.url("/silent"));
     auto operation = request.SendWebRequest();
     int completions = 0;
-    operation->completed.add([&](engine::WebRequestAsyncOperation&) { ++completions; });
+    operation->completed.add([&](engine::AsyncOperation&) { ++completions; });
     request.Abort();
     Finish(request);
     EXPECT_EQ(request.result(), Result::ConnectionError);
