@@ -29,6 +29,8 @@ class WebRequest {
     static WebRequest Post(const std::string& url, std::string body,
                            const std::string& contentType);
 
+    // Moving hands the request on; the moved-from object may only be assigned or destroyed.
+    // Assigning over a running request aborts it.
     WebRequest(WebRequest&&) noexcept;
     WebRequest& operator=(WebRequest&&) noexcept;
     WebRequest(const WebRequest&) = delete;
@@ -41,6 +43,7 @@ class WebRequest {
     // Extra certificate policy; none leaves the standard verification alone.
     std::shared_ptr<CertificateHandler> certificateHandler;
 
+    // The address as given.
     const std::string& url() const;
     // "GET" or "POST".
     const std::string& method() const;
@@ -56,7 +59,9 @@ class WebRequest {
     // next delivery.
     void Abort();
 
+    // True once the outcome has been delivered to the main thread.
     bool isDone() const;
+    // How the request ended; InProgress until delivered.
     Result result() const;
     // Why the request failed ("HTTP/1.1 404 Not Found" for an error status); empty on success.
     const std::string& error() const;
