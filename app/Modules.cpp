@@ -24,6 +24,11 @@
 #define NUV_HAVE_TWEEN 1
 #endif
 
+#if __has_include("src/events/Module.h")
+#include "src/events/Module.h"
+#define NUV_HAVE_EVENTS 1
+#endif
+
 namespace nuv {
 
 void RegisterAllModules() {
@@ -42,6 +47,9 @@ void RegisterAllModules() {
 #endif
 #ifdef NUV_HAVE_TWEEN
     engine::tween::registerModule();
+#endif
+#ifdef NUV_HAVE_EVENTS
+    NuvUtils::Events::registerModule();
 #endif
 }
 
