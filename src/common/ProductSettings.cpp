@@ -1,0 +1,75 @@
+#include "src/common/ProductSettings.h"
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Statics.h"
+
+namespace NuvUtils {
+namespace {
+struct Store {
+    bool loaded = false;
+    nlohmann::json values = nlohmann::json::object();
+    std::map<std::string, std::optional<std::string>> overrides;
+};
+
+std::mutex& storeMutex() {
+    static std::mutex m;
+    return m;
+}
+
+// Under storeMutex.
+Store& store() {
+    static Store* s = nullptr;
+    if (!s) {
+        s = new Store();
+        engine::Statics::registerReset([] {
+            std::lock_guard lock(storeMutex());
+            delete s;
+            s = nullptr;
+        });
+    }
+    if (!s->loaded) {
+        s->loaded = true;
+        std::string text;
+        std::string path = ProductSettings::FilePath();
+        if (engine::ReadWholeFile(path, text)) {
+            auto parsed = nlohmann::json::parse(text, nullptr, false);
+            if (parsed.is_object()) {
+                s->values = std::move(parsed);
+            } else {
+                engine::Debug::LogError("Product settings " + path + " are not a JSON object");
+            }
+        }
+    }
+    return *s;
+}
+}  // namespace
+
+std::string ProductSettings::FilePath() {
+    return engine::Application::dataPath() + "/settings.json";
+}
+
+std::optional<std::string> ProductSettings::GetString(const std::string& key) {
+    std::lock_guard lock(storeMutex());
+    Store& s = store();
+    if (auto it = s.overrides.find(key); it != s.overrides.end()) {
+        return it->second;
+    }
+    auto it = s.values.find(key);
+    if (it == s.values.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+void ProductSettings::Override(const std::string& key, std::optional<std::string> value) {
+    std::lock_guard lock(storeMutex());
+    store().overrides[key] = std::move(value);
+}
+
+}  // namespace NuvUtils
