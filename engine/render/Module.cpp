@@ -1,0 +1,108 @@
+#include "engine/render/Module.h"
+
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/ScreenLocator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine::render {
+
+namespace {
+std::string resourceName(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
+
+// Resource paths of shaders are their names ("Sprites/NUVGrayScale"): the part below the
+// resources folder, without the extension.
+std::string shaderName(const std::string& file) {
+    std::filesystem::path rel = std::filesystem::path(file).lexically_relative(Resources::root());
+    rel.replace_extension();
+    return rel.generic_string();
+}
+
+void addLoaders() {
+    Resources::addLoader<Sprite>({".png", ".jpg", ".jpeg"},
+                                 [](const std::string& file) { return Sprite::FromFile(file); });
+    Resources::addLoader<Texture2D>({".png", ".jpg", ".jpeg"}, [](const std::string& file) {
+        std::string error;
+        auto texture = Texture2D::FromFile(file, &error);
+        if (!texture) {
+            Debug::LogError("Picture " + file + " could not be read: " + error);
+            // An empty texture stands in, so callers never meet a missing picture.
+            texture = std::make_shared<Texture2D>(0, 0);
+        }
+        texture->name = resourceName(file);
+        return texture;
+    });
+    Resources::addLoader<Material>(
+        {".json", ".mat"}, [](const std::string& file) { return Material::FromFile(file); });
+    Resources::addLoader<Shader>({".shader"}, [](const std::string& file) {
+        return Shader::FromFile(file, shaderName(file));
+    });
+}
+
+void addScreenLocator() {
+    // Locators are code and live for the whole process: add it once.
+    static bool added = false;
+    if (added) {
+        return;
+    }
+    added = true;
+    ScreenLocator::add([](const GameObject& go) -> std::optional<Vector2> {
+        auto* sr = go.GetComponent<SpriteRenderer>();
+        Camera* camera = Camera::main();
+        if (!sr || !camera || !go.activeInHierarchy()) {
+            return std::nullopt;
+        }
+        return camera->WorldToScreenPoint(sr->bounds().center).xy();
+    });
+}
+
+// The fields every renderer has: sorting layer and order, material.
+template <typename R>
+void rendererFields(TypeFields<R> fields) {
+    fields.field("sortingOrder", static_cast<int R::*>(&R::sortingOrder))
+        .template property<std::string>("sortingLayerName",
+                                        [](R& r, const std::string& v) { r.sortingLayerName(v); })
+        .template property<std::shared_ptr<Material>>(
+            "material", [](R& r, const std::shared_ptr<Material>& m) { r.sharedMaterial(m); });
+}
+
+void addComponents() {
+    ComponentRegistry::enumeration<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
+                                                      {"Depth", CameraClearFlags::Depth},
+                                                      {"Nothing", CameraClearFlags::Nothing}});
+    rendererFields(ComponentRegistry::add<SpriteRenderer>("SpriteRenderer")
+                       .field("sprite", &SpriteRenderer::sprite)
+                       .field("color", &SpriteRenderer::color)
+                       .field("flipX", &SpriteRenderer::flipX)
+                       .field("flipY", &SpriteRenderer::flipY));
+    ComponentRegistry::add<Camera>("Camera")
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("orthographic", &Camera::orthographic)
+        .field("rect", &Camera::rect)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("clearFlags", &Camera::clearFlags)
+        .field("depth", &Camera::depth)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("isMainCamera", &Camera::isMainCamera);
+}
+}  // namespace
+
+void registerModule() {
+    addLoaders();
+    addScreenLocator();
+    addComponents();
+}
+
+}  // namespace engine::render
