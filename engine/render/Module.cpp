@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -45,6 +46,8 @@ void addLoaders() {
     });
     Resources::addLoader<Material>(
         {".json", ".mat"}, [](const std::string& file) { return Material::FromFile(file); });
+    Resources::addLoader<SpriteAtlas>(
+        {".atlas"}, [](const std::string& file) { return SpriteAtlas::FromFile(file); });
     Resources::addLoader<Shader>({".shader"}, [](const std::string& file) {
         return Shader::FromFile(file, shaderName(file));
     });
