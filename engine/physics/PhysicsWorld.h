@@ -1,0 +1,132 @@
+#pragma once
+
+// Internal to the physics module (includes Box2D).
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/ContactPairs.h"
+#include "engine/physics/Pose2D.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+struct Ray;
+
+// The Box2D world behind the module's components: one per run, created on first use and
+// forgotten with the other class-wide state. It keeps a table of the colliders and bodies
+// that take part, places them from their transforms, steps the simulation at the engine's
+// physics step and answers queries.
+//
+// A collider without a live body gets a static Box2D body of its own at its transform's place;
+// a collider below a live Rigidbody2D becomes a fixture of that body, placed relative to it.
+class PhysicsWorld {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+
+    // The world (created on first use), or the world if one exists.
+    static PhysicsWorld& get();
+    static PhysicsWorld* current();
+    // The world holding `link`, or null when it is gone or never held it.
+    static PhysicsWorld* holding(const detail::PhysicsLink& link);
+    std::uint64_t id() const { return id_; }
+
+    // --- membership ---
+    void addCollider(Collider2D& collider);
+    void removeCollider(Collider2D& collider);
+    // Builds the collider's shape again (size, offset, trigger changed).
+    void rebuildCollider(Collider2D& collider);
+    Rigidbody2D* bodyOf(const Collider2D& collider) const;
+    void addBody(Rigidbody2D& body);
+    void removeBody(Rigidbody2D& body);
+    b2Body* b2BodyOf(const Rigidbody2D& body) const;
+    // Re-applies a body's type, mass and other settings after one of them changed.
+    void updateBody(Rigidbody2D& body);
+    void setMoveTarget(Rigidbody2D& body, Vector2 target);
+    void setTurnTarget(Rigidbody2D& body, float degrees);
+    // Records the transform's place as the body's, after the body or the transform was moved.
+    void bodyMoved(Rigidbody2D& body);
+
+    // --- frame ---
+    void syncTransforms();
+    void step(float seconds);
+
+    // --- queries ---
+    std::vector<RaycastHit2D> raycastAll(Vector2 origin, Vector2 direction, float distance);
+    std::vector<RaycastHit2D> rayIntersectionAll(const Ray& ray, float distance);
+    std::vector<Collider2D*> overlapPointAll(Vector2 point);
+    // Syncs first when the automatic sync is on.
+    void beforeQuery();
+
+    Vector2 gravity() const;
+    void gravity(Vector2 value);
+    bool autoSync = false;
+
+  private:
+    struct ShapeKey {
+        ColliderShape shape;
+        Vector2 scale;
+        bool trigger = false;
+        Vector2 relativePosition;  // collider frame within its body's frame
+        float relativeRotation = 0;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ColliderEntry {
+        Collider2D* collider = nullptr;
+        Rigidbody2D* rigidbody = nullptr;  // the live body it moves with, or null
+        b2Body* body = nullptr;            // its own static body, or the rigidbody's
+        b2Fixture* fixture = nullptr;      // null while its shape is degenerate
+        ShapeKey key;
+        Vector2 position;  // own body only: place and turn last given to it
+        float rotation = 0;
+        float z = 0;
+    };
+    struct BodyEntry {
+        Rigidbody2D* rigidbody = nullptr;
+        b2Body* body = nullptr;
+        Vector2 position;  // the transform's place when last synced or written
+        float rotation = 0;
+        bool moveTo = false;
+        Vector2 moveTarget;
+        bool turnTo = false;
+        float turnTarget = 0;
+        b2Vec2 savedVelocity{0, 0};  // the body's speeds before a move or turn took over
+        float savedAngularVelocity = 0;
+    };
+
+    ColliderEntry& entryOf(const Collider2D& collider);
+    BodyEntry& entryOf(const Rigidbody2D& body);
+    Rigidbody2D* liveBodyAbove(const Collider2D& collider) const;
+    ShapeKey keyFor(const Collider2D& collider, Rigidbody2D* rigidbody, const Pose2D& pose) const;
+    void attach(ColliderEntry& entry);
+    void detach(ColliderEntry& entry);
+    void buildFixture(ColliderEntry& entry);
+    void destroyFixture(ColliderEntry& entry);
+    void applyMass(BodyEntry& entry);
+    void syncCollider(ColliderEntry& entry);
+    void syncBody(BodyEntry& entry);
+    void beforeStep(float seconds);
+    void afterStep();
+    // Colliders holding a point, with the z they sit at.
+    void collidersAt(Vector2 point, std::vector<Collider2D*>& out) const;
+    // Colliders crossed by the segment a-b (a must differ from b).
+    void collidersAlong(Vector2 a, Vector2 b, std::vector<RaycastHit2D>& out) const;
+    float zOf(const Collider2D& collider) const;
+    void sortHits(std::vector<RaycastHit2D>& hits) const;
+
+    std::uint64_t id_;
+    ContactPairs contacts_;
+    b2World world_;
+    std::vector<ColliderEntry> colliders_;
+    std::vector<BodyEntry> bodies_;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/physics/RaycastHit2D.h"
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+Transform* RaycastHit2D::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+}  // namespace engine
