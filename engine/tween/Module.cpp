@@ -1,0 +1,7 @@
+#include "engine/tween/Module.h"
+
+namespace engine::tween {
+
+void registerModule() {}
+
+}  // namespace engine::tween
