@@ -1,9 +1,16 @@
 #include "src/gameutil/GameUtilComponents.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Prefab.h"
+#include "src/gameutil/Blinker.h"
+#include "src/gameutil/GridConstrucor.h"
 #include "src/gameutil/GridRep.h"
+#include "src/gameutil/LifeHUD.h"
+#include "src/gameutil/LookAtMouse.h"
 #include "src/gameutil/MultiDimensionalObjectArray.h"
 #include "src/gameutil/NumberRange.h"
+#include "src/gameutil/ObjectResetter.h"
 #include "src/gameutil/SimpleCalcGenerator.h"
 
 namespace NuvUtils::GameUtil {
@@ -20,6 +27,26 @@ void RegisterGameUtilComponents() {
             "elements", &MultiDimensionalObjectArray::elements);
 
     ComponentRegistry::add<GridRep>("GridRep").field("grid", &GridRep::grid);
+    ComponentRegistry::add<GridConstrucor>("GridConstrucor")
+        .field("rows", &GridConstrucor::rows)
+        .field("cols", &GridConstrucor::cols)
+        .field("CellTemplate", &GridConstrucor::CellTemplate);
+
+    ComponentRegistry::add<LifeHUD>("LifeHUD").field("hearts", &LifeHUD::hearts);
+    ComponentRegistry::add<ObjectResetter>("ObjectResetter")
+        .field("ResetColor", &ObjectResetter::ResetColor);
+    ComponentRegistry::add<LookAtMouse>("LookAtMouse")
+        .field("AutoLook", &LookAtMouse::AutoLook)
+        .field("clamp", &LookAtMouse::clamp)
+        .field("minAngle", &LookAtMouse::minAngle)
+        .field("maxAngle", &LookAtMouse::maxAngle);
+    ComponentRegistry::add<Blinker>("Blinker")
+        .field("fullColor", &Blinker::fullColor)
+        .field("blinkColor", &Blinker::blinkColor)
+        .field("blinkDuration", &Blinker::blinkDuration)
+        .field("blink", &Blinker::blink)
+        .field("hideAfterDisplay", &Blinker::hideAfterDisplay)
+        .field("blinkerRenderer", &Blinker::blinkerRenderer);
 
     using MathUtil::SimpleCalcGenerator;
     ComponentRegistry::add<SimpleCalcGenerator>("SimpleCalcGenerator")

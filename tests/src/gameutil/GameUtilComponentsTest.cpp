@@ -7,6 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Module.h"
+#include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
 #include "src/gameutil/GridRep.h"
@@ -18,11 +21,18 @@ using engine::GameObject;
 
 class GameUtilComponentsTest : public ::testing::Test {
   protected:
-    void SetUp() override { NuvUtils::GameUtil::RegisterGameUtilComponents(); }
-    void loadScene(const std::string& body) {
-        auto path = std::filesystem::path(h.contentDir()) / "scenes" / "Board.json";
+    void SetUp() override {
+        engine::scene::registerModule();
+        engine::physics::registerModule();
+        NuvUtils::GameUtil::RegisterGameUtilComponents();
+    }
+    void write(const std::string& relative, const std::string& body) {
+        auto path = std::filesystem::path(h.contentDir()) / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << body;
+    }
+    void loadScene(const std::string& body) {
+        write("scenes/Board.json", body);
         engine::SceneFile::registerFolder(h.contentDir() + "/scenes");
         h.loadScene("Board");
         ASSERT_EQ(engine::SceneManager::activeSceneName(), "Board");
@@ -60,6 +70,24 @@ TEST_F(GameUtilComponentsTest, GridRowsAndExerciseRangesComeFromTheSceneFile) {
     auto exercise = calc->GenerateCalc(false);
     ASSERT_TRUE(exercise.has_value());
     EXPECT_GE(exercise->FirstTerm(), 10);
+}
+
+TEST_F(GameUtilComponentsTest, BuilderMakesTheBoardFromAPrefabCell) {
+    write("resources/prefabs/Cell.json",
+          R"({"name": "Cell", "components": [{"type": "BoxCollider2D", "size": [2, 0.5]}]})");
+    loadScene(R"({"objects": [{"name": "Board", "components": [
+        {"type": "GridConstrucor", "rows": 3, "cols": 2,
+         "CellTemplate": {"prefab": "prefabs/Cell"}}]}]})");
+    h.step();
+    GameObject* board = GameObject::Find("Board");
+    auto* grid = board->GetComponent<NuvUtils::GameUtil::GridRep>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->cols(), 2);
+    GameObject* cell = grid->getChild({2, 1});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->name, "cell_2_1");
+    EXPECT_EQ(cell->transform().position(), engine::Vector3(2, -1, 0));
 }
 
 }  // namespace
