@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/StorageStats.h"
 #include "src/common/Errors.h"
+#include "src/data/StreamingAssetsLoadTask.h"
 #include "src/logging/NUVLogger.h"
 
 namespace NuvUtils::Data {
@@ -154,6 +155,11 @@ bool IOUtility::TryGetSpaceAndroid(const std::string& path, int64_t& free) {
                ? kUnknownSpace
                : static_cast<int64_t>(info->availableBytes);
     return true;
+}
+
+std::shared_ptr<StreamingAssetsLoadTask> IOUtility::GetRawFileFromStreamingAsset(
+    const std::string& assetName) {
+    return StreamingAssetsLoadTask::Start(assetName);
 }
 
 bool IOUtility::CleanTempFiles(bool canClean) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "src/data/StreamingAssetsLoadTask.h"
 
 namespace NuvUtils::Data {
 
@@ -30,6 +33,11 @@ class IOUtility {
     static int64_t GetAvailableSpace(const std::optional<std::string>& path = std::nullopt);
     // Asks the device's storage statistics for the free space of `path`.
     static bool TryGetSpaceAndroid(const std::string& path, int64_t& free);
+    // Copies the packaged file `assetName` (streaming-assets folder) into a temporary file,
+    // between frames: on success the result names the copy; on failure every temporary file is
+    // deleted and the result is Success false.
+    static std::shared_ptr<StreamingAssetsLoadTask> GetRawFileFromStreamingAsset(
+        const std::string& assetName);
     // Deletes every temporary file when `canClean`; false when a deletion failed.
     static bool CleanTempFiles(bool canClean = true);
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "src/data/net/ConnectivityStatus.h"
+#include "src/data/net/IConnectivityTest.h"
 
 namespace NuvUtils::Data {
 
@@ -20,6 +25,34 @@ class ConnectivityChecker : public engine::Component {
     static engine::Event<ConnectivityStatus>& StateChanged();
     // Logs the current status and raises StateChanged with it.
     static void DispatchChangeEvent();
+
+    // Starts a check on its own object "INTERNET_CHECKER" (kept across scene loads) unless one
+    // is running; the status becomes CHECKING at once.
+    static void CheckInternet();
+
+    // Product settings holding the six probed addresses, in probing order; the first one is the
+    // publisher's own checker and the only authoritative one.
+    static constexpr const char* ADDRESS_SETTINGS[] = {
+        "connectivityPublisherUrl",  "connectivityGoogleUrl",    "connectivityAppleUrl",
+        "connectivityCloudflareUrl", "connectivityMicrosoftUrl", "connectivityUbuntuUrl",
+    };
+
+    // Builds the six tests and starts them.
+    void Start() override;
+    // Once every test has answered: decides, dispatches and removes the checker's object.
+    void Update() override;
+    // The decision from the tests' results and the testing overrides.
+    ConnectivityStatus GetFinalInternetStatus() const;
+
+    // Guards RecivedAnswers, which the tests' threads increment.
+    mutable std::mutex Lock;
+    int RecivedAnswers = 0;
+    bool IsComplete = false;
+    // Declared last so that the tests, and with them their threads, go first.
+    std::vector<std::unique_ptr<IConnectivityTest>> Testers;
+
+  private:
+    int answers() const;
 };
 
 }  // namespace NuvUtils::Data

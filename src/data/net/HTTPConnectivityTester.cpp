@@ -24,8 +24,7 @@ engine::Routine HTTPConnectivityTester::DoTest() {
 }
 
 void HTTPConnectivityTester::RunTest() {
-    engine::HttpResponse response =
-        engine::Http::Get(url, TIMEOUT / 1000.0, /*keepAlive=*/false);
+    engine::HttpResponse response = engine::Http::Get(url, TIMEOUT / 1000.0, /*keepAlive=*/false);
     if (response.ok) {
         Result_ = ConnectivityStatus::CONNECTED;
         TestComplete_.invoke(*this);

@@ -146,3 +146,52 @@ TEST_F(IOUtilityTest, CleaningDeletesOnlyTempFilesAtTheTopLevel) {
 
 }  // namespace
 }  // namespace data_test
+
+namespace data_test {
+namespace {
+
+using NuvUtils::Data::IOUtility;
+using NuvUtils::Data::StreamingAssetsLoadTask;
+
+class StreamingAssetCopy : public DataFixture {
+  protected:
+    std::shared_ptr<StreamingAssetsLoadTask> copy(const std::string& asset) {
+        auto task = IOUtility::GetRawFileFromStreamingAsset(asset);
+        EXPECT_TRUE(harness->runUntil([&] { return task->isDone(); }, 15));
+        return task;
+    }
+};
+
+TEST_F(StreamingAssetCopy, CopiesThePackagedFileIntoATemporaryFile) {
+    write(harness->contentDir() + "/streaming/c1i1.mp4", std::string("video\0bytes", 11));
+    auto task = IOUtility::GetRawFileFromStreamingAsset("c1i1.mp4");
+    EXPECT_FALSE(task->isDone()) << "the copy continues between frames";
+    ASSERT_TRUE(harness->runUntil([&] { return task->isDone(); }, 15));
+    std::string path = dataDir() + "/nuv_tmp.mp4";
+    EXPECT_TRUE(task->result().Success);
+    EXPECT_EQ(task->result().FileName, path);
+    EXPECT_EQ(read(path), std::string("video\0bytes", 11));
+    EXPECT_EQ(logs().count(LogType::Log, "Extracted c1i1.mp4 to " + path), 1);
+}
+
+TEST_F(StreamingAssetCopy, AFailedCopyWipesEveryTemporaryFile) {
+    write(dataDir() + "/nuv_tmp4+.mp4", "another video's copy");
+    auto task = copy("missing.mp4");
+    EXPECT_FALSE(task->result().Success);
+    EXPECT_EQ(task->result().FileName, std::nullopt);
+    EXPECT_FALSE(fs::exists(dataDir() + "/nuv_tmp4+.mp4"));
+    EXPECT_EQ(task->error(), nullptr);
+}
+
+TEST_F(StreamingAssetCopy, NoFreeTemporaryNameEndsAtOnceWithoutSuccess) {
+    write(dataDir() + "/nuv_tmp.ogv/held", "x");
+    for (int i = 0; i < 49; ++i) {
+        write(dataDir() + "/nuv_tmp" + std::to_string(i) + "+.ogv/held", "x");
+    }
+    auto task = IOUtility::GetRawFileFromStreamingAsset("song.ogv");
+    EXPECT_TRUE(task->isDone());
+    EXPECT_FALSE(task->result().Success);
+}
+
+}  // namespace
+}  // namespace data_test
