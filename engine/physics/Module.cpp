@@ -1,13 +1,52 @@
 #include "engine/physics/Module.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/ScreenLocator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine::physics {
 
 namespace {
+// Where the main camera shows the centre of an object's first collider in the world.
+std::optional<Vector2> colliderOnScreen(const GameObject& go) {
+    Camera* camera = Camera::main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    for (Collider2D* c : go.GetComponents<Collider2D>()) {
+        if (c->isActiveAndEnabled()) {
+            return camera->WorldToScreenPoint(c->bounds().center).xy();
+        }
+    }
+    return std::nullopt;
+}
+
+// The rectangle an object's sprite covers in the object's space, for colliders added to it.
+std::optional<Rect> drawnSprite(const GameObject& go) {
+    auto* renderer = go.GetComponent<SpriteRenderer>();
+    if (!renderer || !renderer->sprite || renderer->sprite->empty()) {
+        return std::nullopt;
+    }
+    Bounds b = renderer->sprite->bounds();
+    Vector2 centre{renderer->flipX ? -b.center.x : b.center.x,
+                   renderer->flipY ? -b.center.y : b.center.y};
+    return Rect{centre.x - b.size.x / 2, centre.y - b.size.y / 2, b.size.x, b.size.y};
+}
+
+void addScreenLocator() {
+    // Locators are code and live for the whole process: add it once.
+    static bool added = false;
+    if (!added) {
+        added = true;
+        ScreenLocator::add(colliderOnScreen);
+    }
+}
+
 template <typename T>
 void addColliderFields(TypeFields<T> fields) {
     fields.template property<Vector2>("offset", [](T& c, const Vector2& v) { c.offset(v); })
@@ -16,6 +55,8 @@ void addColliderFields(TypeFields<T> fields) {
 }  // namespace
 
 void registerModule() {
+    addScreenLocator();
+    Collider2D::shapeSource(drawnSprite);
     addColliderFields(
         ComponentRegistry::add<BoxCollider2D>("BoxCollider2D")
             .property<Vector2>("size", [](BoxCollider2D& c, const Vector2& v) { c.size(v); }));

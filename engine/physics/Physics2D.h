@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/render/Ray.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/Ray.h"
+#include "engine/render/Ray.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace physicstest {
