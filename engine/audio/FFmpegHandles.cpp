@@ -45,9 +45,19 @@ void QuietLogging() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
 }
 
-FormatContextPtr OpenInput(const std::string& path, std::string& error, int* code) {
+FormatContextPtr OpenInput(const std::string& path, std::string& error, int* code,
+                           InterruptCheck interrupt, void* opaque) {
     QuietLogging();
-    AVFormatContext* raw = nullptr;
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        error = ErrorText(AVERROR(ENOMEM));
+        if (code) {
+            *code = AVERROR(ENOMEM);
+        }
+        return nullptr;
+    }
+    raw->interrupt_callback.callback = interrupt;
+    raw->interrupt_callback.opaque = opaque;
     int result = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
     if (result < 0) {
         // avformat_open_input frees the context itself on failure.

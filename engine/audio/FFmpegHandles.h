@@ -43,9 +43,14 @@ using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
 // FFmpeg's own text for an error code (av_strerror).
 std::string ErrorText(int code);
 
+// Asked by FFmpeg during slow reads: a non-zero answer abandons the read.
+using InterruptCheck = int (*)(void* opaque);
+
 // Opens a media file and reads its stream information. On failure the handle is null and
-// `error` holds FFmpeg's reason; `code` receives FFmpeg's error code.
-FormatContextPtr OpenInput(const std::string& path, std::string& error, int* code = nullptr);
+// `error` holds FFmpeg's reason; `code` receives FFmpeg's error code. `interrupt`, when
+// given, lets another thread abandon the opening and later reads.
+FormatContextPtr OpenInput(const std::string& path, std::string& error, int* code = nullptr,
+                           InterruptCheck interrupt = nullptr, void* opaque = nullptr);
 
 // Opens a decoder for stream `streamIndex` of `format`. `threads` 0 lets FFmpeg pick.
 // Null with `error` set on failure.
