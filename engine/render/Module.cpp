@@ -7,7 +7,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/ScreenLocator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -99,6 +101,58 @@ void addComponents() {
         .field("nearClipPlane", &Camera::nearClipPlane)
         .field("farClipPlane", &Camera::farClipPlane)
         .field("isMainCamera", &Camera::isMainCamera);
+
+    rendererFields(ComponentRegistry::add<LineRenderer>("LineRenderer")
+                       .field("useWorldSpace", &LineRenderer::useWorldSpace)
+                       .field("loop", &LineRenderer::loop)
+                       .field("startWidth", &LineRenderer::startWidth)
+                       .field("endWidth", &LineRenderer::endWidth)
+                       .field("widthMultiplier", &LineRenderer::widthMultiplier)
+                       .field("startColor", &LineRenderer::startColor)
+                       .field("endColor", &LineRenderer::endColor)
+                       .field("numCapVertices", &LineRenderer::numCapVertices)
+                       .field("numCornerVertices", &LineRenderer::numCornerVertices)
+                       .property<std::vector<Vector3>>(
+                           "positions", [](LineRenderer& l, const std::vector<Vector3>& p) {
+                               l.SetPositions(p);
+                           }));
+
+    ComponentRegistry::record<ParticleRange>("ParticleRange")
+        .field("min", &ParticleRange::min)
+        .field("max", &ParticleRange::max);
+    ComponentRegistry::record<ParticleBurst>("ParticleBurst")
+        .field("time", &ParticleBurst::time)
+        .field("count", &ParticleBurst::count);
+    ComponentRegistry::enumeration<ParticleSystemSimulationSpace>(
+        {{"Local", ParticleSystemSimulationSpace::Local},
+         {"World", ParticleSystemSimulationSpace::World}});
+    ComponentRegistry::enumeration<ParticleSystemShapeType>(
+        {{"Circle", ParticleSystemShapeType::Circle}, {"Cone", ParticleSystemShapeType::Cone}});
+    rendererFields(ComponentRegistry::add<ParticleSystem>("ParticleSystem")
+                       .field("duration", &ParticleSystem::duration)
+                       .field("loop", &ParticleSystem::loop)
+                       .field("playOnAwake", &ParticleSystem::playOnAwake)
+                       .field("startDelay", &ParticleSystem::startDelay)
+                       .field("startLifetime", &ParticleSystem::startLifetime)
+                       .field("startSpeed", &ParticleSystem::startSpeed)
+                       .field("startSize", &ParticleSystem::startSize)
+                       .field("startRotation", &ParticleSystem::startRotation)
+                       .field("startColor", &ParticleSystem::startColor)
+                       .field("gravityModifier", &ParticleSystem::gravityModifier)
+                       .field("maxParticles", &ParticleSystem::maxParticles)
+                       .field("simulationSpace", &ParticleSystem::simulationSpace)
+                       .field("simulationSpeed", &ParticleSystem::simulationSpeed)
+                       .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+                       .field("rateOverTime", &ParticleSystem::rateOverTime)
+                       .field("bursts", &ParticleSystem::bursts)
+                       .field("shape", &ParticleSystem::shape)
+                       .field("shapeRadius", &ParticleSystem::shapeRadius)
+                       .field("shapeAngle", &ParticleSystem::shapeAngle)
+                       .field("endColor", &ParticleSystem::endColor)
+                       .field("endSize", &ParticleSystem::endSize)
+                       .field("rotationSpeed", &ParticleSystem::rotationSpeed)
+                       .field("sprite", &ParticleSystem::sprite)
+                       .field("randomSeed", &ParticleSystem::randomSeed));
 }
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BuiltinSprites.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/WorldMatrix.h"
 
@@ -13,29 +13,6 @@ namespace engine {
 
 namespace {
 constexpr float kGravity = 9.81f;
-
-// The soft round dot drawn when a system has no sprite of its own.
-struct DefaultDot {
-    std::shared_ptr<Sprite> sprite;
-    DefaultDot() {
-        constexpr int n = 32;
-        auto texture = std::make_shared<Texture2D>(n, n);
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
-                float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-                float r = std::sqrt(dx * dx + dy * dy);
-                float a = Mathf::Clamp01((1 - r) * 2.5f);
-                texture->SetPixel(x, y, {1, 1, 1, a});
-            }
-        }
-        texture->name = "ParticleDot";
-        sprite = Sprite::Create(texture, {0, 0, n, n}, {0.5f, 0.5f}, n);
-    }
-};
-const Sprite& defaultDot() {
-    return *StaticSlot<DefaultDot>::get().sprite;
-}
 }  // namespace
 
 std::vector<ParticleSystem*> ParticleSystem::withChildSystems(bool withChildren) const {
@@ -251,7 +228,7 @@ void ParticleSystem::draw(render::DrawContext& context) const {
     if (particles_.empty()) {
         return;
     }
-    const Sprite& picture = (sprite && !sprite->empty()) ? *sprite : defaultDot();
+    const Sprite& picture = (sprite && !sprite->empty()) ? *sprite : render::softDot();
     render::Affine2D toScreen = context.worldToScreen() * particleSpace();
     auto texture = std::shared_ptr<const Texture2D>(picture.texture());
     Rect uv = picture.uv();
