@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
 #include "src/gameutil/Blinker.h"
+#include "src/gameutil/FlappyChar.h"
 #include "src/gameutil/GridConstrucor.h"
 #include "src/gameutil/GridRep.h"
 #include "src/gameutil/LifeHUD.h"
@@ -40,6 +41,10 @@ void RegisterGameUtilComponents() {
         .field("clamp", &LookAtMouse::clamp)
         .field("minAngle", &LookAtMouse::minAngle)
         .field("maxAngle", &LookAtMouse::maxAngle);
+    ComponentRegistry::add<FlappyChar>("FlappyChar")
+        .field("hitExceptionScriptNames", &FlappyChar::hitExceptionScriptNames)
+        .field("forceToAdd", &FlappyChar::forceToAdd)
+        .field("speed", &FlappyChar::speed);
     ComponentRegistry::add<Blinker>("Blinker")
         .field("fullColor", &Blinker::fullColor)
         .field("blinkColor", &Blinker::blinkColor)
