@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace engine::detail {
@@ -75,9 +76,9 @@ void TweenData::update(double t) {
     }
     // A round's last instant belongs to that round, so the end value is shown before the next
     // round starts over.
-    double round = std::max(0.0, std::ceil((t - kSlack) / length) - 1);
-    double local = t - round * length;
-    bool forwards = loopType == LoopType::Restart || std::fmod(round, 2.0) == 0;
+    auto round = static_cast<int64_t>(std::max(0.0, std::ceil((t - kSlack) / length) - 1));
+    double local = t - static_cast<double>(round) * length;
+    bool forwards = loopType == LoopType::Restart || round % 2 == 0;
     if (local + kSlack >= length) {
         channel_->applyEndpoint(forwards);
     } else {
