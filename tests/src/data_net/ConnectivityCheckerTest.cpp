@@ -78,9 +78,11 @@ class ConnectivityCheckerTest : public ::testing::Test {
         return n;
     }
 
-    engine::testing::Harness h;
+    // Declared before the harness, so that it stops only after the harness has closed the
+    // client's connections.
     nettest::LocalServer server;
     nettest::ClosedPort closed;
+    engine::testing::Harness h;
     std::vector<ConnectivityStatus> seen;
 };
 
