@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
@@ -44,6 +46,20 @@ class DataFixture : public ::testing::Test {
     void TearDown() override { harness.reset(); }
 
     engine::testing::LogCapture& logs() { return harness->logs(); }
+
+    // Runs frames until `done` holds, for work on other threads (file writes, transfers) that
+    // the manual clock does not pace; false after `realSeconds` of wall-clock time.
+    bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) {
+                return false;
+            }
+            harness->step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
     std::string dataDir() const { return harness->dataDir(); }
 
     static std::string read(const std::string& path) {

@@ -157,7 +157,7 @@ class StreamingAssetCopy : public DataFixture {
   protected:
     std::shared_ptr<StreamingAssetsLoadTask> copy(const std::string& asset) {
         auto task = IOUtility::GetRawFileFromStreamingAsset(asset);
-        EXPECT_TRUE(harness->runUntil([&] { return task->isDone(); }, 15));
+        EXPECT_TRUE(stepUntil([&] { return task->isDone(); }));
         return task;
     }
 };
@@ -166,7 +166,7 @@ TEST_F(StreamingAssetCopy, CopiesThePackagedFileIntoATemporaryFile) {
     write(harness->contentDir() + "/streaming/c1i1.mp4", std::string("video\0bytes", 11));
     auto task = IOUtility::GetRawFileFromStreamingAsset("c1i1.mp4");
     EXPECT_FALSE(task->isDone()) << "the copy continues between frames";
-    ASSERT_TRUE(harness->runUntil([&] { return task->isDone(); }, 15));
+    ASSERT_TRUE(stepUntil([&] { return task->isDone(); }));
     std::string path = dataDir() + "/nuv_tmp.mp4";
     EXPECT_TRUE(task->result().Success);
     EXPECT_EQ(task->result().FileName, path);

@@ -36,7 +36,7 @@ TEST_F(StandaloneSaveFileIOTest, WritesInTheBackgroundAndReportsOnTheMainThreadN
     save.Set("A", "1");
     save.Flush();
     EXPECT_EQ(good, 0) << "reports wait for the main thread";
-    ASSERT_TRUE(harness->runUntil([&] { return good == 1; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return good == 1; }));
     EXPECT_EQ(decrypt(read(desktopPath("settings"))), "{\"A\":\"1\"}");
     EXPECT_EQ(logs().count(engine::LogType::Log, "Writing to " + desktopPath("settings")), 2);
 }
