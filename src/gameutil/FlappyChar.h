@@ -5,10 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Rigidbody2D;
-}
+#include "engine/physics/Rigidbody2D.h"
 
 namespace NuvUtils::GameUtil {
 

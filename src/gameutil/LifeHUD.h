@@ -4,11 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "src/gameutil/LifeHUDElement.h"
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace NuvUtils::GameUtil {
 

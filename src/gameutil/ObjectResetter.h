@@ -3,10 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "engine/render/SpriteRenderer.h"
 
 namespace NuvUtils::GameUtil {
 
