@@ -16,7 +16,8 @@ class Transform;
 // tween phase, on game time unless told otherwise, and start moving in the frame after the one
 // that made them. Each tween has a target object (a transform, a component, any Object): when
 // the target is destroyed the tween ends silently, and Kill / Complete act on every tween of a
-// target. Start values are read when a tween's delay is over.
+// target (the very object: a game object's tweens are not those of its transform). Start
+// values are read when a tween's delay is over.
 class Tweens {
   public:
     // --- any value, through a getter and a setter ---
