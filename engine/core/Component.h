@@ -100,6 +100,7 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     int liveSlot_ = -1;
+    int routineCount_ = 0;  // routines of this component the engine still holds
 };
 
 namespace detail {

@@ -190,7 +190,15 @@ void Engine::runRoutines(bool endOfFrame) {
             }
         }
     }
-    std::erase_if(routines_, [](const auto& r) { return r->stopped && !r->running; });
+    std::erase_if(routines_, [](const auto& r) {
+        bool gone = r->stopped && !r->running;
+        if (gone) {
+            if (Component* owner = r->owner.get()) {
+                owner->routineCount_--;
+            }
+        }
+        return gone;
+    });
 }
 
 bool Engine::resume(RoutineRunner& r) {
@@ -226,6 +234,7 @@ Coroutine Engine::startRoutine(Component& owner, Routine routine) {
     runner->top.promise().runner = runner.get();
     runner->current = runner->top;
     RoutineRunner& r = *runner;
+    owner.routineCount_++;
     routines_.push_back(std::move(runner));
     int id = r.id;
     // The first step runs now, up to the routine's first wait.
@@ -244,8 +253,11 @@ void Engine::stopRoutine(int id) {
 }
 
 void Engine::stopRoutinesOf(const Component& owner) {
+    if (owner.routineCount_ == 0) {
+        return;  // the common case when many objects go at once
+    }
     for (auto& r : routines_) {
-        if (r->owner.get() == &owner || !r->owner) {
+        if (r->owner.get() == &owner) {
             r->stopped = true;
         }
     }
