@@ -17,6 +17,11 @@ class PhysicsWorld;
 // enabled on an active object: it is then hit by ray casts and point tests and reports trigger
 // and collision contacts. It moves with the nearest live Rigidbody2D on its object or above;
 // without one it follows its own transform (position, z rotation and scale).
+//
+// Contacts need a dynamic body on at least one side. After each physics step, every component
+// of both objects (and of the objects of their bodies) gets OnTriggerEnter2D / OnTriggerExit2D
+// when either collider is a trigger, OnCollisionEnter2D / OnCollisionExit2D otherwise;
+// switched-off components are told too, so that they can switch themselves on.
 class Collider2D : public Component {
   public:
     Collider2D() = default;
@@ -30,7 +35,8 @@ class Collider2D : public Component {
     Vector2 offset() const { return offset_; }
     void offset(Vector2 value);
 
-    // The shape's axis-aligned box in the world, from the transform as it is now (z size 0).
+    // The shape's axis-aligned box in the world, from the transform as it is now (z size 0),
+    // whether or not the collider takes part in physics.
     Bounds bounds() const;
     // The body this collider moves with, or null when it follows its transform alone.
     Rigidbody2D* attachedRigidbody() const;

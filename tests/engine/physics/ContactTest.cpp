@@ -191,6 +191,12 @@ TEST_F(Contacts, CallsAlsoReachTheObjectOfTheBodyAboveAChildCollider) {
     EXPECT_NEAR(carrier.transform().position().y, 0.75f, 0.03f);
 }
 
+TEST_F(Contacts, SwitchedOffComponentsAreToldToo) {
+    zoneLog->enabled(false);
+    ASSERT_TRUE(runUntilEvents(*ballLog, 1));
+    EXPECT_THAT(zoneLog->events, ElementsAre("trigger-enter:Ball"));
+}
+
 TEST_F(Contacts, BodilessCollidersNeverTouchEachOther) {
     boxAt("Overlapping", {0, -0.5f, 0}, {1, 1}, true).AddComponent<ContactLog>();
     DestroyImmediate(ball);
