@@ -9,10 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "engine/render/SpriteRenderer.h"
 
 namespace NuvUtils {
 

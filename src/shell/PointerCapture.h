@@ -7,7 +7,7 @@ namespace NuvUtils {
 // The switch of the pointer processor that a loading screen turns off while it covers the
 // display and on again afterwards.
 class IPointerCapture {
-public:
+  public:
     virtual ~IPointerCapture() = default;
     // Whether any pointer processing and delivery happens.
     virtual void captureEvents(bool value) = 0;
@@ -17,7 +17,7 @@ public:
 // processor's module tells it once, the loading screen asks each time. Header-only, so the
 // providing module needs no link to the shell.
 class PointerCapture {
-public:
+  public:
     // Answers the processor if it exists at the time of asking (never creates it), else null.
     using Locator = std::function<IPointerCapture*()>;
 
@@ -29,7 +29,7 @@ public:
         return locator ? locator() : nullptr;
     }
 
-private:
+  private:
     static Locator& locatorRef() {
         static Locator locator;
         return locator;

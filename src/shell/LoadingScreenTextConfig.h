@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+// The world text renderer is still being written: until it lands, alignments are kept by name.
+#if __has_include("engine/render/TextMesh.h")
+#include "engine/render/TextMesh.h"
+#define NUV_SHELL_WORLD_TEXT 1
+#else
+#define NUV_SHELL_WORLD_TEXT 0
+#endif
+
+namespace NuvUtils {
+
+// How the loading screen's optional text looks, read from the packaged text resource
+// "loadingScreenTextConfig" (JSON whose keys are the field names).
+struct LoadingScreenTextConfig {
+    // Name of the text resource.
+    static constexpr const char* RESOURCE = "loadingScreenTextConfig";
+
+    // Reads the resource. Without it the defaults below are used (and logged as JSON); a
+    // resource that is not a valid configuration logs one error and gives the defaults too.
+    static LoadingScreenTextConfig GetConfig();
+    // Reads a configuration from JSON text; throws FormatError when it is not one. An unknown
+    // alignment name becomes "Center" with a warning.
+    static LoadingScreenTextConfig FromJson(const std::string& json);
+    // The configuration as JSON with the field names as keys.
+    std::string ToJson() const;
+
+#if NUV_SHELL_WORLD_TEXT
+    // The alignment that TextAlignment names.
+    engine::TextAlignment GetAlignment() const {
+        return alignment;
+    }
+#endif
+
+    std::string Text = "Vă rugăm să așteptați!\nSe verifică fișierele...";
+    // World position of the text.
+    engine::Vector3 Position{0, -3.5f, 0};
+    int FontSize = 11;
+    // Size of the text box in world units.
+    float Width = 16;
+    float Height = 2.5f;
+    engine::Color TextColor{1, 1, 1, 1};
+    int SortingOrder = 5;
+    // Name of an alignment of the world text renderer ("Center", "TopLeft", ...).
+    std::string TextAlignment = "Center";
+
+#if NUV_SHELL_WORLD_TEXT
+  private:
+    engine::TextAlignment alignment = engine::TextAlignment::Center;
+#endif
+};
+
+}  // namespace NuvUtils

@@ -1,0 +1,22 @@
+#include "src/shell/Module.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "src/shell/LoadingScreen.h"
+#include "src/shell/NavigationEventManager.h"
+#include "src/shell/SceneInitMonitor.h"
+
+namespace NuvUtils::Shell {
+
+void registerModule() {
+    engine::ComponentRegistry::add<NavigationEventManager>("NavigationEventManager");
+    engine::ComponentRegistry::add<SceneInitMonitor>("SceneInitMonitor")
+        .field("FixedDelay", &SceneInitMonitor::FixedDelay)
+        .field("Timeout", &SceneInitMonitor::Timeout);
+    engine::ComponentRegistry::add<LoadingScreen>("LoadingScreen")
+        .field("duration", &LoadingScreen::duration)
+        .field("bg", &LoadingScreen::bg)
+        .field("characters", &LoadingScreen::characters)
+        .field("animObject", &LoadingScreen::animObject);
+}
+
+}  // namespace NuvUtils::Shell

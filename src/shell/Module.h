@@ -1,0 +1,9 @@
+#pragma once
+
+namespace NuvUtils::Shell {
+
+// Registers the shell's scene components (navigation manager, scene initialisation monitor,
+// loading screen) with the component registry. Idempotent.
+void registerModule();
+
+}  // namespace NuvUtils::Shell

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Module.h"
+#include "engine/scene/Module.h"
+#include "engine/scene/Prefab.h"
+#include "engine/testing/Harness.h"
+#include "src/shell/LoadingScreen.h"
+#include "src/shell/LoadingScreenTextConfig.h"
+#include "src/shell/Module.h"
+#include "src/shell/NavigationEventSystem.h"
+#include "src/shell/Navigator.h"
+
+namespace {
+
+using engine::Time;
+using NuvUtils::LoadingScreen;
+using NuvUtils::NavigationEventParams;
+using NuvUtils::NavigationEventSystem;
+using NuvUtils::Navigator;
+
+// The sample product's content folder.
+engine::testing::Harness::Options productContent() {
+    engine::testing::Harness::Options options;
+    const char* source = std::getenv("NUV_SOURCE_DIR");
+    options.contentDir = std::string(source ? source : ".") + "/content";
+    return options;
+}
+
+class ProductLoadingScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::scene::registerModule();
+        engine::render::registerModule();
+        NuvUtils::Shell::registerModule();
+        for (const char* name : {"Start", "Game"}) {
+            h.registerScene(name, [](engine::Scene&) {});
+        }
+        h.loadScene("Start");
+    }
+
+    engine::testing::Harness h{productContent()};
+};
+
+TEST_F(ProductLoadingScreenTest, ShippedPrefabCarriesTheNavigatorThroughALoad) {
+    auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/LoadingScreen");
+    ASSERT_TRUE(prefab);
+    Navigator::getInstance().setLoadingScreenTemplate<LoadingScreen>(prefab);
+
+    std::vector<float> completions;
+    float t0 = Time::time();
+    ASSERT_TRUE(Navigator::getInstance().LoadLevel("Game"));
+    auto* screen = dynamic_cast<LoadingScreen*>(Navigator::getInstance().loadingScreen());
+    ASSERT_NE(screen, nullptr);
+    // The copy's fields point into the copy, not into the prefab.
+    ASSERT_TRUE(screen->bg);
+    EXPECT_EQ(&screen->bg->gameObject(), screen->gameObject().findChild("Background"));
+    EXPECT_EQ(screen->characters.size(), 2u);
+    ASSERT_TRUE(screen->animObject);
+    engine::Ref<LoadingScreen> kept(screen);
+
+    ASSERT_TRUE(h.runUntil([] { return engine::SceneManager::activeSceneName() == "Game"; }, 2));
+    NavigationEventSystem::getInstance()->NavigationCompleteEvent.add(
+        [&](const NavigationEventParams&) { completions.push_back(Time::time()); });
+    Navigator::getInstance();
+    ASSERT_TRUE(h.runUntil([&] { return !completions.empty(); }, 2));
+    // Two fades of 0.5 s and a few frames of loading between them.
+    EXPECT_GE(completions[0] - t0, 1.0f);
+    EXPECT_LE(completions[0] - t0, 1.0f + 6.0f / 60.0f);
+    h.step();
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(Navigator::getInstance().isLoading());
+}
+
+TEST_F(ProductLoadingScreenTest, ShippedTextConfigReadsWithoutComplaint) {
+    NuvUtils::LoadingScreenTextConfig config = NuvUtils::LoadingScreenTextConfig::GetConfig();
+    EXPECT_EQ(config.Text, "Vă rugăm să așteptați!\nSe verifică fișierele...");
+#if NUV_SHELL_WORLD_TEXT
+    EXPECT_EQ(config.GetAlignment(), engine::TextAlignment::Center);
+#endif
+    EXPECT_TRUE(h.logs().entries().empty());
+}
+
+}  // namespace
