@@ -12,6 +12,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture2D.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
       pathKind(other.pathKind),
       path(other.path),
       autoPlay(other.autoPlay),
+      targetTexture_(other.targetTexture_),
       volume_(other.volume_),
       backend_(other.backend_),
       hardwareDecoding_(other.hardwareDecoding_) {}
@@ -114,6 +116,10 @@ void VideoPlayer::OpenVideo(VideoPathKind kind, const std::string& file, bool pl
     lastErrorMessage_.clear();
     VideoDecoder::Options options;
     options.audioRate = AudioSystem::get().mixer().rate();
+    if (targetTexture_) {
+        options.outputWidth = targetTexture_->width();
+        options.outputHeight = targetTexture_->height();
+    }
     decoder_ = std::make_unique<VideoDecoder>(mediaPath_, options);
     state_ = State::Preparing;
     playRequested_ = play;
@@ -127,6 +133,8 @@ void VideoPlayer::CloseVideo() {
         sound_.reset();
     }
     current_.reset();
+    ownTexture_.reset();
+    uploaded_ = 0;
     state_ = State::Closed;
     clock_ = 0;
     length_ = 0;
@@ -242,6 +250,47 @@ const VideoFrame* VideoPlayer::currentFrame() const {
     return current_.get();
 }
 
+void VideoPlayer::targetTexture(std::shared_ptr<Texture2D> texture) {
+    targetTexture_ = std::move(texture);
+    if (decoder_) {
+        decoder_->outputSize(targetTexture_ ? targetTexture_->width() : 0,
+                             targetTexture_ ? targetTexture_->height() : 0);
+    }
+    uploaded_ = 0;
+    upload();
+}
+
+const std::shared_ptr<Texture2D>& VideoPlayer::texture() const {
+    return targetTexture_ ? targetTexture_ : ownTexture_;
+}
+
+// Copies the current picture into the texture; pictures decoded before a change of the
+// target's size are scaled on the way (nearest pixel) until the decoder's new size arrives.
+void VideoPlayer::upload() {
+    const std::shared_ptr<Texture2D>& texture = this->texture();
+    if (!current_ || !texture || uploaded_ == frameCount_) {
+        return;
+    }
+    uploaded_ = frameCount_;
+    const int w = texture->width();
+    const int h = texture->height();
+    auto* out = reinterpret_cast<uint8_t*>(texture->data());
+    const uint8_t* in = current_->rgba.data();
+    if (current_->width == w && current_->height == h) {
+        std::copy(in, in + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, out);
+    } else if (current_->width > 0 && current_->height > 0) {
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = in + static_cast<size_t>(y * current_->height / h) *
+                                          static_cast<size_t>(current_->width) * 4;
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* px = row + static_cast<size_t>(x * current_->width / w) * 4;
+                std::copy(px, px + 4, out + (static_cast<size_t>(y) * w + x) * 4);
+            }
+        }
+    }
+    texture->Apply();
+}
+
 bool VideoPlayer::raise(VideoEvent event, VideoErrorCode code) {
     Ref<VideoPlayer> self(this);
     stateChanged.invoke(*this, event, code);
@@ -269,6 +318,10 @@ void VideoPlayer::finishPreparing() {
     length_ = info.length;
     width_ = info.width;
     height_ = info.height;
+    if (!targetTexture_) {
+        ownTexture_ = std::make_shared<Texture2D>(width_, height_);
+        ownTexture_->name = std::filesystem::path(mediaPath_).stem().string();
+    }
     if (info.hasAudio) {
         sound_ = std::make_shared<AudioStream>();
         sound_->volume(volume_);
@@ -330,6 +383,7 @@ void VideoPlayer::advanceFrame() {
         if (!present(false)) {
             return;
         }
+        upload();
         if (!firstFrameRaised_ && frameCount_ > 0) {
             firstFrameRaised_ = true;
             if (!raise(VideoEvent::FirstFrameReady) || !decoder_) {
@@ -343,7 +397,9 @@ void VideoPlayer::advanceFrame() {
             raise(VideoEvent::Finished);
         }
     } else if (needFrame_ && (state_ == State::Paused || state_ == State::Prepared)) {
-        present(true);
+        if (present(true)) {
+            upload();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class AudioStream;
+class Texture2D;
 class VideoDecoder;
 
 // Where the path given to a video player starts from.
@@ -98,6 +99,14 @@ class VideoPlayer : public Component {
     // Pictures shown since the video was opened: changes whenever `currentFrame` does.
     uint64_t frameCount() const { return frameCount_; }
 
+    // Texture the pictures are copied into, at its own size (the decoder scales to it). When
+    // none is set the player makes one at the video's size once it is ready.
+    const std::shared_ptr<Texture2D>& targetTexture() const { return targetTexture_; }
+    void targetTexture(std::shared_ptr<Texture2D> texture);
+    // The texture that shows the video (the target, or the player's own); null until ready
+    // when no target is set. Sprites made from it show the current picture.
+    const std::shared_ptr<Texture2D>& texture() const;
+
     VideoErrorCode lastError() const { return lastError_; }
     const std::string& lastErrorMessage() const { return lastErrorMessage_; }
 
@@ -127,11 +136,15 @@ class VideoPlayer : public Component {
     void finishPreparing();
     // Shows due pictures; false when the player failed meanwhile.
     bool present(bool anyTime);
+    void upload();
     void feedSound();
 
     std::unique_ptr<VideoDecoder> decoder_;
     std::shared_ptr<AudioStream> sound_;
     std::unique_ptr<VideoFrame> current_;
+    std::shared_ptr<Texture2D> targetTexture_;
+    std::shared_ptr<Texture2D> ownTexture_;
+    uint64_t uploaded_ = 0;  // frameCount_ of the picture in the texture
     State state_ = State::Closed;
     std::string mediaPath_;
     double clock_ = 0;
