@@ -12,6 +12,7 @@ namespace {
 // shared rather than owned here alone.
 struct HubState {
     std::shared_ptr<NavigationEventSystem> current;
+    engine::Event<const NavigationEventParams&> observed;
 };
 HubState& state() {
     return engine::StaticSlot<HubState>::get();
@@ -31,6 +32,10 @@ std::shared_ptr<NavigationEventSystem> NavigationEventSystem::getInstance() {
 
 std::shared_ptr<NavigationEventSystem> NavigationEventSystem::instance() {
     return state().current;
+}
+
+engine::Event<const NavigationEventParams&>& NavigationEventSystem::observed() {
+    return state().observed;
 }
 
 void NavigationEventSystem::reset() {
@@ -60,11 +65,13 @@ void NavigationEventSystem::dispatchNavivigationStartEvent(const NavigationEvent
     Navigator::getInstance();
     // A copy: a listener may replace the caller's record while others still read it.
     NavigationEventParams copy = param;
+    state().observed.invoke(copy);
     NavigationStartEvent.invoke(copy);
 }
 
 void NavigationEventSystem::dispatchNavivigationCompleteEvent(const NavigationEventParams& param) {
     NavigationEventParams copy = param;
+    state().observed.invoke(copy);
     NavigationCompleteEvent.invoke(copy);
 }
 

@@ -26,6 +26,9 @@ class NavigationEventSystem {
     static std::shared_ptr<NavigationEventSystem> instance();
     // Drops the current hub's listeners and manager and puts a fresh hub in its place.
     static void reset();
+    // Every start event dispatched and every navigation completed, whichever hub carries it
+    // and whether or not anyone listens there (the run trace watches this; it outlives hubs).
+    static engine::Event<const NavigationEventParams&>& observed();
 
     // Gives the hub a manager in the active scene when it has none that still lives.
     void checkOrCreateManager();

@@ -191,8 +191,9 @@ void Navigator::finishLoad(ILoadingScreen* screen) {
     }
     engine::PlatformServices::SetCrashMetadata("LOADED_SCENE", sceneToLoad_);
     sceneToLoad_.clear();
+    NavigationEventParams done = *currentNavParam;
+    NavigationEventSystem::observed().invoke(done);
     if (navigationEventSystem_ && navigationEventSystem_->NavigationCompleteEvent.count() > 0) {
-        NavigationEventParams done = *currentNavParam;
         navigationEventSystem_->NavigationCompleteEvent.invoke(done);
     }
 }

@@ -413,4 +413,18 @@ TEST_F(NavigatorTest, CompletionReachesANewHubOnlyOnceTheNavigatorWasFetchedTher
     EXPECT_FALSE(navigator->isLoading());
 }
 
+TEST_F(NavigatorTest, EveryStartAndCompletionIsObservedAcrossHubs) {
+    std::vector<std::string> seen;
+    NavigationEventSystem::observed().add([&](const NavigationEventParams& p) {
+        seen.push_back(std::string(ToString(p.type)) + " " + ToString(p.targetType) + " " +
+                       p.navigationTarget);
+    });
+    useFakeTemplate();
+    dispatch(EventType::START, Target::GAME, "cap1game2");
+    coverAndLoad();
+    // Nobody listens on the new hub; the completion is still observed.
+    screen()->uncovered();
+    EXPECT_EQ(seen, (std::vector<std::string>{"START GAME cap1game2", "COMPLETE GAME cap1game2"}));
+}
+
 }  // namespace
