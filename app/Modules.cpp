@@ -29,6 +29,19 @@
 #define NUV_HAVE_EVENTS 1
 #endif
 
+#if __has_include("src/logging/Module.h")
+#include "src/logging/Module.h"
+#define NUV_HAVE_LOGGING 1
+#endif
+#if __has_include("src/shell/Module.h")
+#include "src/shell/Module.h"
+#define NUV_HAVE_SHELL 1
+#endif
+#if __has_include("src/gameutil/GameUtilComponents.h")
+#include "src/gameutil/GameUtilComponents.h"
+#define NUV_HAVE_GAMEUTIL 1
+#endif
+
 namespace nuv {
 
 void RegisterAllModules() {
@@ -50,6 +63,16 @@ void RegisterAllModules() {
 #endif
 #ifdef NUV_HAVE_EVENTS
     NuvUtils::Events::registerModule();
+#endif
+#ifdef NUV_HAVE_LOGGING
+    NuvUtils::Common::Logging::registerModule();
+#endif
+#ifdef NUV_HAVE_SHELL
+    NuvUtils::Shell::registerModule();
+#endif
+#ifdef NUV_HAVE_GAMEUTIL
+    // After physics and rendering: its components hold their types.
+    NuvUtils::GameUtil::RegisterGameUtilComponents();
 #endif
 }
 
