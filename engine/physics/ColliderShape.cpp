@@ -11,10 +11,14 @@ constexpr float kMinExtent = 0.0025f;
 }  // namespace
 
 bool ColliderShape::Scaled::degenerate() const {
-    if (kind == Kind::Circle) {
-        return !(radius > 0);
+    if (!std::isfinite(center.x) || !std::isfinite(center.y)) {
+        return true;
     }
-    return !(halfExtents.x * 2 >= kMinExtent && halfExtents.y * 2 >= kMinExtent);
+    if (kind == Kind::Circle) {
+        return !(radius > 0 && std::isfinite(radius));
+    }
+    return !(halfExtents.x * 2 >= kMinExtent && halfExtents.y * 2 >= kMinExtent &&
+             std::isfinite(halfExtents.x) && std::isfinite(halfExtents.y));
 }
 
 ColliderShape::Scaled ColliderShape::scaled(Vector2 scale) const {

@@ -20,7 +20,7 @@ struct ColliderShape {
         Vector2 center;
         Vector2 halfExtents;  // boxes
         float radius = 0;     // circles
-        // Too thin to hold a point or to carry mass.
+        // Too thin to hold a point or to carry mass, or not made of real numbers.
         bool degenerate() const;
     };
     Scaled scaled(Vector2 scale) const;

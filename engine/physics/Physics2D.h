@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Ray.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Ray.h"
 
 namespace engine {
 

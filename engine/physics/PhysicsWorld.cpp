@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Ray.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Ray.h"
 
 namespace engine {
 
@@ -133,7 +133,9 @@ Vector2 PhysicsWorld::gravity() const {
     return fromB2(world_.GetGravity());
 }
 void PhysicsWorld::gravity(Vector2 value) {
-    world_.SetGravity(toB2(value));
+    if (IsFinite(value)) {
+        world_.SetGravity(toB2(value));
+    }
 }
 
 // ---- colliders ----
@@ -177,6 +179,10 @@ PhysicsWorld::ShapeKey PhysicsWorld::keyFor(const Collider2D& collider, Rigidbod
     key.shape = collider.shape();
     key.scale = pose.scale;
     key.trigger = collider.isTrigger();
+    if (!pose.finite()) {
+        key.scale = {0, 0};  // no shape until the transform is sound again
+        return key;
+    }
     if (rigidbody && &rigidbody->gameObject() != &collider.gameObject()) {
         const Transform& bodyTransform = rigidbody->transform();
         Vector3 p = bodyTransform.position();
@@ -185,6 +191,9 @@ PhysicsWorld::ShapeKey PhysicsWorld::keyFor(const Collider2D& collider, Rigidbod
         bodyPose.rotation = bodyTransform.eulerAngles().z;
         key.relativePosition = bodyPose.unplaceUnscaled(pose.position);
         key.relativeRotation = pose.rotation - bodyPose.rotation;
+        if (!IsFinite(key.relativePosition) || !IsFinite(key.relativeRotation)) {
+            key.scale = {0, 0};
+        }
     }
     return key;
 }
@@ -234,8 +243,10 @@ void PhysicsWorld::attach(ColliderEntry& entry) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = toB2(pose.position);
-        def.angle = radians(pose.rotation);
+        if (pose.finite()) {
+            def.position = toB2(pose.position);
+            def.angle = radians(pose.rotation);
+        }
         entry.body = world_.CreateBody(&def);
         entry.position = pose.position;
         entry.rotation = pose.rotation;
@@ -302,8 +313,10 @@ void PhysicsWorld::addBody(Rigidbody2D& rigidbody) {
     Pose2D pose = Pose2D::of(rigidbody.transform());
     b2BodyDef def;
     def.type = toB2(rigidbody.bodyType_);
-    def.position = toB2(pose.position);
-    def.angle = radians(pose.rotation);
+    if (pose.finite()) {
+        def.position = toB2(pose.position);
+        def.angle = radians(pose.rotation);
+    }
     def.linearVelocity = toB2(rigidbody.velocity_);
     def.angularVelocity = radians(rigidbody.angularVelocity_);
     def.linearDamping = rigidbody.drag_;
@@ -411,7 +424,7 @@ void PhysicsWorld::applyMass(BodyEntry& entry) {
 }
 
 void PhysicsWorld::setMoveTarget(Rigidbody2D& rigidbody, Vector2 target) {
-    if (holding(rigidbody.link_) == this) {
+    if (holding(rigidbody.link_) == this && IsFinite(target)) {
         BodyEntry& entry = entryOf(rigidbody);
         entry.moveTo = true;
         entry.moveTarget = target;
@@ -419,7 +432,7 @@ void PhysicsWorld::setMoveTarget(Rigidbody2D& rigidbody, Vector2 target) {
 }
 
 void PhysicsWorld::setTurnTarget(Rigidbody2D& rigidbody, float degreesTarget) {
-    if (holding(rigidbody.link_) == this) {
+    if (holding(rigidbody.link_) == this && IsFinite(degreesTarget)) {
         BodyEntry& entry = entryOf(rigidbody);
         entry.turnTo = true;
         entry.turnTarget = degreesTarget;
@@ -435,7 +448,9 @@ void PhysicsWorld::bodyMoved(Rigidbody2D& rigidbody) {
     Vector3 p = t.position();
     entry.position = {p.x, p.y};
     entry.rotation = t.eulerAngles().z;
-    entry.body->SetTransform(toB2(entry.position), radians(entry.rotation));
+    if (IsFinite(entry.position) && IsFinite(entry.rotation)) {
+        entry.body->SetTransform(toB2(entry.position), radians(entry.rotation));
+    }
 }
 
 // ---- frame ----
@@ -447,7 +462,9 @@ void PhysicsWorld::syncBody(BodyEntry& entry) {
     if (p.x != entry.position.x || p.y != entry.position.y || rotation != entry.rotation) {
         entry.position = {p.x, p.y};
         entry.rotation = rotation;
-        entry.body->SetTransform(toB2(entry.position), radians(rotation));
+        if (IsFinite(entry.position) && IsFinite(rotation)) {
+            entry.body->SetTransform(toB2(entry.position), radians(rotation));
+        }
     }
 }
 
@@ -457,7 +474,9 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
     if (!entry.rigidbody && (pose.position != entry.position || pose.rotation != entry.rotation)) {
         entry.position = pose.position;
         entry.rotation = pose.rotation;
-        entry.body->SetTransform(toB2(pose.position), radians(pose.rotation));
+        if (pose.finite()) {
+            entry.body->SetTransform(toB2(pose.position), radians(pose.rotation));
+        }
     }
     ShapeKey key = keyFor(*entry.collider, entry.rigidbody, pose);
     if (!(key == entry.key)) {
@@ -603,7 +622,7 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direc
                                                    float distance) {
     beforeQuery();
     std::vector<RaycastHit2D> hits;
-    if (!(distance >= 0)) {
+    if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
         return hits;
     }
     float length = direction.magnitude();
@@ -635,7 +654,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direc
 std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float distance) {
     std::vector<RaycastHit2D> hits;
     float length = ray.direction.magnitude();
-    if (length == 0 || !(distance >= 0)) {
+    if (!(length > 0) || !IsFinite(length) || !(distance >= 0) || !IsFinite(ray.origin.xy()) ||
+        !IsFinite(ray.origin.z)) {
         return hits;
     }
     Vector3 unit = ray.direction / length;
@@ -684,6 +704,9 @@ std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float
 std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vector2 point) {
     beforeQuery();
     std::vector<Collider2D*> found;
+    if (!IsFinite(point)) {
+        return found;
+    }
     collidersAt(point, found);
     std::sort(found.begin(), found.end(), [this](const Collider2D* x, const Collider2D* y) {
         float zx = zOf(*x);

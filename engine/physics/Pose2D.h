@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// Box2D aborts on infinite or undefined numbers, so they are stopped before they reach it.
+inline bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+inline bool IsFinite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 class Transform;
 
@@ -16,6 +26,8 @@ struct Pose2D {
     float z = 0;
 
     static Pose2D of(const Transform& transform);
+    // Place and turn are real numbers (a broken transform is left out of physics).
+    bool finite() const { return IsFinite(position) && IsFinite(rotation); }
 
     // Scales, turns and moves a point of the frame into the world.
     Vector2 apply(Vector2 local) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Pose2D.h"
 
 namespace engine {
 
@@ -60,6 +61,9 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::velocity(Vector2 value) {
+    if (!IsFinite(value)) {
+        return;
+    }
     velocity_ = value;
     if (b2Body* body = bodyOf(*this, PhysicsWorld::holding(link_))) {
         body->SetLinearVelocity({value.x, value.y});
@@ -74,6 +78,9 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::angularVelocity(float degreesPerSecond) {
+    if (!IsFinite(degreesPerSecond)) {
+        return;
+    }
     angularVelocity_ = degreesPerSecond;
     if (b2Body* body = bodyOf(*this, PhysicsWorld::holding(link_))) {
         body->SetAngularVelocity(radians(degreesPerSecond));
@@ -81,6 +88,9 @@ void Rigidbody2D::angularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::mass(float value) {
+    if (!IsFinite(value)) {
+        return;
+    }
     mass_ = std::max(value, kMinMass);
     if (PhysicsWorld* world = PhysicsWorld::holding(link_)) {
         world->updateBody(*this);
@@ -88,6 +98,9 @@ void Rigidbody2D::mass(float value) {
 }
 
 void Rigidbody2D::gravityScale(float value) {
+    if (!IsFinite(value)) {
+        return;
+    }
     gravityScale_ = value;
     if (PhysicsWorld* world = PhysicsWorld::holding(link_)) {
         world->updateBody(*this);
@@ -95,6 +108,9 @@ void Rigidbody2D::gravityScale(float value) {
 }
 
 void Rigidbody2D::drag(float value) {
+    if (!IsFinite(value)) {
+        return;
+    }
     drag_ = std::max(value, 0.0f);
     if (PhysicsWorld* world = PhysicsWorld::holding(link_)) {
         world->updateBody(*this);
@@ -102,6 +118,9 @@ void Rigidbody2D::drag(float value) {
 }
 
 void Rigidbody2D::angularDrag(float value) {
+    if (!IsFinite(value)) {
+        return;
+    }
     angularDrag_ = std::max(value, 0.0f);
     if (PhysicsWorld* world = PhysicsWorld::holding(link_)) {
         world->updateBody(*this);
@@ -158,7 +177,7 @@ void Rigidbody2D::rotation(float degreesValue) {
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     b2Body* body = bodyOf(*this, PhysicsWorld::holding(link_));
-    if (!body) {
+    if (!body || !IsFinite(force)) {
         return;
     }
     if (mode == ForceMode2D::Impulse) {

@@ -30,7 +30,8 @@ inline bool HasConstraint(RigidbodyConstraints2D set, RigidbodyConstraints2D fla
 
 // A 2D physics body. While it is enabled on an active object, the colliders on its object and
 // below move with it, and after every physics step its object's transform takes the body's
-// place and turn. Values set while it is not in the world apply when it enters.
+// place and turn. Values set while it is not in the world apply when it enters. Infinite or
+// undefined numbers are ignored (the physics library cannot take them).
 class Rigidbody2D : public Component {
   public:
     Rigidbody2D() = default;

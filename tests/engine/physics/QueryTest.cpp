@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PhysicsTestSupport.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -308,6 +310,43 @@ TEST_F(PhysicsQuery, TemplatesOutsideAnySceneAreNotInTheWorld) {
     GameObject prefab("Prefab");
     prefab.AddComponent<BoxCollider2D>();
     EXPECT_THAT(Physics2D::OverlapPointAll({0, 0}), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST_F(PhysicsQuery, BrokenNumbersLeaveTheWorldWorking) {
+    GameObject& box = boxAt("Box", {0, 0, 0});
+    GameObject& body = boxAt("Body", {3, 0, 0});
+    auto& rb = body.AddComponent<Rigidbody2D>();
+
+    box.transform().position({kNaN, 0, 0});
+    body.transform().position({kInf, 0, 0});
+    rb.velocity({kNaN, 1});
+    rb.AddForce({kInf, 0}, ForceMode2D::Impulse);
+    rb.mass(kNaN);
+    Physics2D::gravity({kNaN, 0});
+    boxAt("HugeOffset", {0, 0, 0}).GetComponent<BoxCollider2D>()->offset({kInf, 0});
+    h.runFrames(5);
+
+    EXPECT_THAT(Physics2D::OverlapPointAll({0, 0}), IsEmpty());
+    EXPECT_THAT(Physics2D::RaycastAll({kNaN, 0}, {1, 0}), IsEmpty());
+    EXPECT_THAT(Physics2D::RaycastAll({0, 0}, {kInf, 0}), IsEmpty());
+    EXPECT_THAT(Physics2D::GetRayIntersectionAll(Ray{{0, 0, kNaN}, {0, 0, 1}}), IsEmpty());
+    EXPECT_THAT(Physics2D::OverlapPointAll({kNaN, kNaN}), IsEmpty());
+    EXPECT_EQ(rb.mass(), 1);
+    EXPECT_EQ(Physics2D::gravity(), (Vector2{0, -9.81f}));
+
+    // Sound numbers bring them back.
+    box.transform().position({0, 0, 0});
+    body.transform().position({3, 0, 0});
+    Physics2D::SyncTransforms();
+    EXPECT_THAT(names(Physics2D::OverlapPointAll({0, 0})), ElementsAre("Box"));
+    EXPECT_THAT(names(Physics2D::OverlapPointAll({3, 0})), ElementsAre("Body"));
 }
 
 }  // namespace
