@@ -2,6 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Texture2D.h"
 
@@ -148,6 +153,297 @@ SpanFn pickRest(bool gray, bool gradient) {
                     : &fillSpan<Textured, Bilinear, false, false>;
 }
 
+#if defined(__SSE2__)
+// The common cases (plain tint, no gradient, no grayscale) four channels at a time: each pixel
+// is held as four 16-bit lanes.
+inline __m128i unpack(uint32_t p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128());
+}
+
+// Lanes 0-3 = a, lanes 4-7 = b.
+inline __m128i pairWeights(uint32_t a, uint32_t b) {
+    __m128i v = _mm_cvtsi32_si128(static_cast<int>(a | (b << 16)));
+    v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(1, 1, 0, 0));
+    return _mm_unpacklo_epi32(v, v);
+}
+
+// Tints a pixel (lanes 0-3) and blends it over the target pixel.
+inline void tintAndBlend(uint32_t& dst, __m128i c, __m128i tint) {
+    c = _mm_srli_epi16(_mm_mullo_epi16(c, tint), 8);
+    int alpha = _mm_extract_epi16(c, 3);
+    if (alpha == 0) {
+        return;
+    }
+    if (alpha < 255) {
+        __m128i d = _mm_mullo_epi16(unpack(dst), _mm_set1_epi16(static_cast<short>(255 - alpha)));
+        d = _mm_add_epi16(d, _mm_set1_epi16(128));
+        d = _mm_srli_epi16(_mm_add_epi16(d, _mm_srli_epi16(d, 8)), 8);
+        c = _mm_add_epi16(c, d);
+    }
+    dst = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
+}
+
+template <bool Clamp>
+void fastBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+                  int32_t dx, int32_t dy, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    for (int px = from; px < to; ++px, x += dx, y += dy) {
+        int ix = x >> 16, iy = y >> 16;
+        __m128i top, bottom;
+        if constexpr (Clamp) {
+            int x0 = std::clamp(ix, src.minX, src.maxX),
+                x1 = std::clamp(ix + 1, src.minX, src.maxX);
+            int y0 = std::clamp(iy, src.minY, src.maxY),
+                y1 = std::clamp(iy + 1, src.minY, src.maxY);
+            const uint32_t* r0 = src.texels + static_cast<ptrdiff_t>(y0) * src.width;
+            const uint32_t* r1 = src.texels + static_cast<ptrdiff_t>(y1) * src.width;
+            top = _mm_unpacklo_epi64(unpack(r0[x0]), unpack(r0[x1]));
+            bottom = _mm_unpacklo_epi64(unpack(r1[x0]), unpack(r1[x1]));
+        } else {
+            // Inside the region the four texels are two adjacent pairs.
+            const uint32_t* r0 = src.texels + static_cast<ptrdiff_t>(iy) * src.width + ix;
+            __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
+            __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + src.width));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_unpacklo_epi64(a, b), zero)) == 0xFFFF) {
+                continue;  // all four fully clear
+            }
+            top = _mm_unpacklo_epi8(a, zero);
+            bottom = _mm_unpacklo_epi8(b, zero);
+        }
+        uint32_t wx = static_cast<uint32_t>(x & 0xFFFF) >> 8,
+                 wy = static_cast<uint32_t>(y & 0xFFFF) >> 8;
+        __m128i wxs = pairWeights(256 - wx, wx);
+        top = _mm_mullo_epi16(top, wxs);
+        bottom = _mm_mullo_epi16(bottom, wxs);
+        top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+        bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
+        __m128i both = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), pairWeights(256 - wy, wy));
+        __m128i c = _mm_srli_epi16(_mm_add_epi16(both, _mm_srli_si128(both, 8)), 8);
+        tintAndBlend(row[px], c, tint);
+    }
+}
+
+template <bool Clamp>
+void fastNearest(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+                 int32_t dx, int32_t dy, __m128i tint) {
+    for (int px = from; px < to; ++px, x += dx, y += dy) {
+        int x0 = x >> 16, y0 = y >> 16;
+        if constexpr (Clamp) {
+            x0 = std::clamp(x0, src.minX, src.maxX);
+            y0 = std::clamp(y0, src.minY, src.maxY);
+        }
+        uint32_t p = src.texels[static_cast<ptrdiff_t>(y0) * src.width + x0];
+        if ((p >> 24) == 0) {
+            continue;
+        }
+        tintAndBlend(row[px], unpack(p), tint);
+    }
+}
+#endif
+
+#if defined(__SSE2__)
+// Axis-aligned quads (sprites that are not turned, text, pictures of the UI): the texture is
+// resampled separably. Each texture row the quad needs is resampled across once into 16-bit
+// lanes; each target row then blends two such rows and is tinted and blended two pixels at a
+// time.
+struct Lanes {
+    __m128i v;
+};
+struct BlitScratch {
+    std::vector<int32_t> i0, i1;
+    std::vector<Lanes> weights;
+    std::vector<uint64_t> rows[2];
+    int rowOf[2] = {-1, -1};
+};
+
+struct AxisBlit {
+    int x0, x1, y0, y1;  // target pixels
+    double fx0, fxPerX;  // texel x at column x0 and per column
+    double fy0, fyPerY;  // texel y at row y0 and per row
+    bool bilinear;
+};
+
+void resampleRow(const Source& src, int texelRow, BlitScratch& b, uint64_t* out, int count,
+                 bool bilinear) {
+    const uint32_t* row = src.texels + static_cast<ptrdiff_t>(texelRow) * src.width;
+    const __m128i zero = _mm_setzero_si128();
+    if (!bilinear) {
+        for (int c = 0; c < count; ++c) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + c),
+                             unpack(row[b.i0[static_cast<size_t>(c)]]));
+        }
+        return;
+    }
+    // Each column reads two neighbouring texels (see blitAxisAligned).
+    for (int c = 0; c < count; ++c) {
+        auto k = static_cast<size_t>(c);
+        __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + b.i0[k]));
+        v = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), b.weights[k].v);
+        v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + c), v);
+    }
+}
+
+// The resampled texture row, from the two-row cache.
+const uint64_t* cachedRow(const Source& src, int texelRow, BlitScratch& b, int count, bool bilinear,
+                          int avoid) {
+    for (int k = 0; k < 2; ++k) {
+        if (b.rowOf[k] == texelRow) {
+            return b.rows[k].data();
+        }
+    }
+    int slot = (b.rowOf[0] == avoid) ? 1 : 0;
+    b.rowOf[slot] = texelRow;
+    resampleRow(src, texelRow, b, b.rows[slot].data(), count, bilinear);
+    return b.rows[slot].data();
+}
+
+// Tints two pixels (lanes 0-3 and 4-7) and blends them over two target pixels; `pair` false
+// handles a single last pixel.
+template <bool Tinted>
+inline void blendTwo(uint32_t* dst, __m128i c, __m128i tint, bool pair) {
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (Tinted) {
+        c = _mm_srli_epi16(_mm_mullo_epi16(c, tint), 8);
+    }
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _MM_SHUFFLE(3, 3, 3, 3));
+    int clear = _mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero));
+    if (clear == 0xFFFF || (!pair && (clear & 0xFF) == 0xFF)) {
+        return;
+    }
+    __m128i full = _mm_set1_epi16(255);
+    int opaque = _mm_movemask_epi8(_mm_cmpeq_epi16(alpha, full));
+    if (!(opaque == 0xFFFF || (!pair && (opaque & 0xFF) == 0xFF))) {
+        __m128i d = pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst))
+                         : _mm_cvtsi32_si128(static_cast<int>(*dst));
+        d = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alpha));
+        d = _mm_add_epi16(d, _mm_set1_epi16(128));
+        d = _mm_srli_epi16(_mm_add_epi16(d, _mm_srli_epi16(d, 8)), 8);
+        c = _mm_add_epi16(c, d);
+    }
+    __m128i packed = _mm_packus_epi16(c, c);
+    if (pair) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), packed);
+    } else {
+        *dst = static_cast<uint32_t>(_mm_cvtsi128_si32(packed));
+    }
+}
+
+// Blends one target row from two resampled texture rows.
+template <bool Tinted>
+void blendRow(uint32_t* row, const uint64_t* top, const uint64_t* bottom, bool mix, __m128i wTop,
+              __m128i wBottom, __m128i tint, int count) {
+    int c = 0;
+    for (; c + 1 < count; c += 2) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + c));
+        if (mix) {
+            __m128i w2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + c));
+            v = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(v, wTop), _mm_mullo_epi16(w2, wBottom)), 8);
+        }
+        blendTwo<Tinted>(row + c, v, tint, true);
+    }
+    if (c < count) {
+        __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c));
+        if (mix) {
+            __m128i w2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + c));
+            v = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(v, wTop), _mm_mullo_epi16(w2, wBottom)), 8);
+        }
+        blendTwo<Tinted>(row + c, v, tint, false);
+    }
+}
+
+void blitAxisAligned(const AxisBlit& q, const Source& src, const Tint& t, Texture2D& target) {
+    static thread_local BlitScratch b;
+    int count = q.x1 - q.x0;
+    auto n = static_cast<size_t>(count);
+    b.i0.resize(n);
+    b.i1.resize(n);
+    b.weights.resize(n);
+    b.rows[0].resize(n + 1);
+    b.rows[1].resize(n + 1);
+    b.rowOf[0] = b.rowOf[1] = -1;
+    for (size_t c = 0; c < n; ++c) {
+        double fx = q.fx0 + static_cast<double>(c) * q.fxPerX;
+        double fl = std::floor(fx);
+        int ix = static_cast<int>(fl);
+        if (!q.bilinear) {
+            b.i0[c] = std::clamp(ix, src.minX, src.maxX);
+            continue;
+        }
+        // Columns read the texel pair (i0, i0 + 1) of the region; at its edges the weight goes
+        // all to the texel inside.
+        auto w = static_cast<uint32_t>(std::min(256.0, (fx - fl) * 256.0));
+        if (ix < src.minX) {
+            ix = src.minX;
+            w = 0;
+        } else if (ix >= src.maxX) {
+            ix = src.maxX - 1;
+            w = 256;
+        }
+        b.i0[c] = ix;
+        b.weights[c].v = pairWeights(256 - w, w);
+    }
+    __m128i tint =
+        _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                      static_cast<short>(t.r), static_cast<short>(t.a), static_cast<short>(t.b),
+                      static_cast<short>(t.g), static_cast<short>(t.r));
+    bool plainTint = t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256;
+    for (int y = q.y0; y < q.y1; ++y) {
+        double fy = q.fy0 + static_cast<double>(y - q.y0) * q.fyPerY;
+        double fl = std::floor(fy);
+        int iy = static_cast<int>(fl);
+        int j0 = std::clamp(iy, src.minY, src.maxY);
+        int j1 = std::clamp(iy + 1, src.minY, src.maxY);
+        const uint64_t* top = cachedRow(src, j0, b, count, q.bilinear, -2);
+        const uint64_t* bottom = top;
+        __m128i wTop = _mm_set1_epi16(256), wBottom = _mm_setzero_si128();
+        if (q.bilinear && j1 != j0) {
+            bottom = cachedRow(src, j1, b, count, q.bilinear, j0);
+            top = cachedRow(src, j0, b, count, q.bilinear, j1);
+            auto w = static_cast<short>(std::min(256.0, (fy - fl) * 256.0));
+            wTop = _mm_set1_epi16(static_cast<short>(256 - w));
+            wBottom = _mm_set1_epi16(w);
+        }
+        uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width() + q.x0;
+        bool mix = q.bilinear && top != bottom;
+        if (plainTint) {
+            blendRow<false>(row, top, bottom, mix, wTop, wBottom, tint, count);
+        } else {
+            blendRow<true>(row, top, bottom, mix, wTop, wBottom, tint, count);
+        }
+    }
+}
+#endif
+
+// Narrows [kMin, kMax) to the pixel offsets k at which v0 + k * dv lies in [lo, hi].
+void keepWithin(double v0, double dv, double lo, double hi, int& kMin, int& kMax) {
+    if (std::fabs(dv) < 1e-12) {
+        if (v0 < lo || v0 > hi) {
+            kMax = kMin;
+        }
+        return;
+    }
+    double a = (lo - v0) / dv, b = (hi - v0) / dv;
+    if (a > b) {
+        std::swap(a, b);
+    }
+    kMin = std::max(kMin, static_cast<int>(std::ceil(a)));
+    kMax = std::min(kMax, static_cast<int>(std::floor(b)) + 1);
+}
+
+void solidSpan(uint32_t* row, const Span& span, uint32_t color) {
+    if ((color >> 24) == 255) {
+        std::fill(row + span.x0, row + span.x1, color);
+        return;
+    }
+    for (int px = span.x0; px < span.x1; ++px) {
+        blend(row[px], color);
+    }
+}
+
 // The pixel offsets k (from `base`) with lo <= v0 + k * dv < hi.
 void restrict(double v0, double dv, int& kMin, int& kMax) {
     if (dv > 1e-12) {
@@ -235,6 +531,38 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
     // Bilinear samples are centred on texels; nearest ones take the texel the point falls in.
     double centre = bilinear ? 0.5 : 0.0;
 
+    // Plain tints of textures take the fast paths; grayscale and gradients the general one.
+    bool fast = !gray && !cmd.gradient;
+#if defined(__SSE2__)
+    __m128i tintLanes =
+        _mm_set_epi16(0, 0, 0, 0, static_cast<short>(tint.a), static_cast<short>(tint.b),
+                      static_cast<short>(tint.g), static_cast<short>(tint.r));
+#else
+    fast = fast && !textured;
+#endif
+    uint32_t solid = tintPixel(0xFFFFFFFFu, tint);
+
+#if defined(__SSE2__)
+    if (fast && textured && S.y == 0 && T.x == 0 &&
+        (!bilinear || (src.maxX > src.minX && src.maxY > src.minY))) {
+        // Columns whose centres have s in [0, 1), rows whose centres have t in [0, 1).
+        int c0 = 0, c1 = box.x1 - box.x0, r0 = 0, r1 = box.y1 - box.y0;
+        restrict((box.x0 + 0.5 - o.x) / S.x, 1.0 / S.x, c0, c1);
+        restrict((box.y0 + 0.5 - o.y) / T.y, 1.0 / T.y, r0, r1);
+        if (c0 >= c1 || r0 >= r1) {
+            return;
+        }
+        AxisBlit q{box.x0 + c0, box.x0 + c1, box.y0 + r0, box.y0 + r1, 0, 0, 0, 0, bilinear};
+        double s0 = (q.x0 + 0.5 - o.x) / S.x, t0 = (q.y0 + 0.5 - o.y) / T.y;
+        q.fx0 = (cmd.u0 + s0 * du) * tw - centre;
+        q.fxPerX = du * tw / S.x;
+        q.fy0 = (1 - (cmd.v0 + t0 * dv)) * th - centre;
+        q.fyPerY = -dv * th / T.y;
+        blitAxisAligned(q, src, tint, target);
+        return;
+    }
+#endif
+
     for (int y = box.y0; y < box.y1; ++y) {
         double px = box.x0 + 0.5 - o.x, py = y + 0.5 - o.y;
         double s0 = px * dsdx + py * dsdy;
@@ -251,6 +579,50 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
         double fx = u * tw - centre;
         double fy = (1 - v) * th - centre;
         uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
+        if (fast && !textured) {
+            solidSpan(row, span, solid);
+            continue;
+        }
+#if defined(__SSE2__)
+        if (fast) {
+            auto fixed = [](double value) {
+                return static_cast<int32_t>(std::floor(value * 65536.0 + 0.5));
+            };
+            int count = span.x1 - span.x0;
+            // Samples whose texels (and bilinear neighbours) need no clamping: the middle of
+            // the span; the few at its ends are clamped.
+            int inMin = 0, inMax = count;
+            // The margin covers the drift of the fixed-point steps along the span.
+            double reach = bilinear ? 1.0 : 0.0, margin = 0.002 + count * 1e-5;
+            keepWithin(fx, fxPerX, src.minX + margin, src.maxX - reach + 1 - margin, inMin, inMax);
+            keepWithin(fy, fyPerX, src.minY + margin, src.maxY - reach + 1 - margin, inMin, inMax);
+            if (inMin >= inMax) {
+                inMin = inMax = count;
+            }
+            auto at = [&](int k) {
+                return std::pair{fixed(fx + k * fxPerX), fixed(fy + k * fyPerX)};
+            };
+            int32_t idx = fixed(fxPerX), idy = fixed(fyPerX);
+            auto run = [&](int from, int to, bool clamp) {
+                if (from >= to) {
+                    return;
+                }
+                auto [ix, iy] = at(from);
+                int a = span.x0 + from, b = span.x0 + to;
+                if (bilinear) {
+                    clamp ? fastBilinear<true>(row, a, b, src, ix, iy, idx, idy, tintLanes)
+                          : fastBilinear<false>(row, a, b, src, ix, iy, idx, idy, tintLanes);
+                } else {
+                    clamp ? fastNearest<true>(row, a, b, src, ix, iy, idx, idy, tintLanes)
+                          : fastNearest<false>(row, a, b, src, ix, iy, idx, idy, tintLanes);
+                }
+            };
+            run(0, inMin, true);
+            run(inMin, inMax, false);
+            run(inMax, count, true);
+            continue;
+        }
+#endif
         fn(row, span, src, cmd, fx, fy, fxPerX, fyPerX, dsdx, tint, effect);
     }
 }
