@@ -119,3 +119,17 @@ BENCHMARK(BM_SyncTransformsUnmoved)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A scene load's share: colliders created, sized and made triggers before any step.
+void BM_CreateColliders(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::testing::Harness h;
+        fillScreen(static_cast<int>(state.range(0)));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CreateColliders)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -252,11 +252,13 @@ void PhysicsWorld::attach(ColliderEntry& entry) {
         entry.rotation = pose.rotation;
     }
     entry.key = keyFor(collider, entry.rigidbody, pose);
-    buildFixture(entry);
+    entry.pending = true;
+    anyPending_ = true;
 }
 
 void PhysicsWorld::detach(ColliderEntry& entry) {
     destroyFixture(entry);
+    entry.pending = false;
     if (!entry.rigidbody && entry.body) {
         world_.DestroyBody(entry.body);
     }
@@ -290,6 +292,19 @@ void PhysicsWorld::buildFixture(ColliderEntry& entry) {
     entry.fixture = entry.body->CreateFixture(&def);
     if (entry.rigidbody) {
         applyMass(entryOf(*entry.rigidbody));
+    }
+}
+
+void PhysicsWorld::buildPendingFixtures() {
+    if (!anyPending_) {
+        return;
+    }
+    anyPending_ = false;
+    for (ColliderEntry& entry : colliders_) {
+        if (entry.pending) {
+            entry.pending = false;
+            buildFixture(entry);
+        }
     }
 }
 
@@ -482,7 +497,8 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
     if (!(key == entry.key)) {
         entry.key = key;
         destroyFixture(entry);
-        buildFixture(entry);
+        entry.pending = true;
+        anyPending_ = true;
     }
 }
 
@@ -493,6 +509,7 @@ void PhysicsWorld::syncTransforms() {
     for (ColliderEntry& entry : colliders_) {
         syncCollider(entry);
     }
+    buildPendingFixtures();
 }
 
 void PhysicsWorld::beforeStep(float seconds) {
@@ -585,6 +602,7 @@ void PhysicsWorld::beforeQuery() {
     if (autoSync) {
         syncTransforms();
     }
+    buildPendingFixtures();
 }
 
 float PhysicsWorld::zOf(const Collider2D& collider) const {

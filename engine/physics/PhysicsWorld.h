@@ -83,7 +83,8 @@ class PhysicsWorld {
         Collider2D* collider = nullptr;
         Rigidbody2D* rigidbody = nullptr;  // the live body it moves with, or null
         b2Body* body = nullptr;            // its own static body, or the rigidbody's
-        b2Fixture* fixture = nullptr;      // null while its shape is degenerate
+        b2Fixture* fixture = nullptr;      // null while its shape is degenerate or pending
+        bool pending = false;              // its fixture is still to be built
         ShapeKey key;
         Vector2 position;  // own body only: place and turn last given to it
         float rotation = 0;
@@ -109,6 +110,10 @@ class PhysicsWorld {
     void attach(ColliderEntry& entry);
     void detach(ColliderEntry& entry);
     void buildFixture(ColliderEntry& entry);
+    // Builds the fixtures of colliders added or reshaped since the last call. A collider is
+    // often sized and made a trigger right after it is added; building once, later, spares
+    // Box2D a destroy for each change, which costs a scan of its pending moves.
+    void buildPendingFixtures();
     void destroyFixture(ColliderEntry& entry);
     void applyMass(BodyEntry& entry);
     void syncCollider(ColliderEntry& entry);
@@ -127,6 +132,7 @@ class PhysicsWorld {
     b2World world_;
     std::vector<ColliderEntry> colliders_;
     std::vector<BodyEntry> bodies_;
+    bool anyPending_ = false;
 };
 
 }  // namespace engine
