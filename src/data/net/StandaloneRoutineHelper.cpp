@@ -43,21 +43,27 @@ void StandaloneRoutineHelper::DoDestroy(DestroyMode destroyMode) {
 
 engine::Routine StandaloneRoutineHelper::HelperRoutine(StepRoutine routine,
                                                        DestroyMode destroyMode) {
-    // After DoDestroy this helper may be gone: nothing below it touches the helper again.
+    // A step may remove this helper itself (its owner dropped the work, or the scene went), and
+    // after DoDestroy the helper may be gone: the handle tells, and nothing touches it after.
+    engine::Ref<StandaloneRoutineHelper> self(this);
     for (;;) {
         bool goesOn = false;
         try {
             goesOn = routine.MoveNext();
         } catch (...) {
-            DoDestroy(destroyMode);
+            if (self) {
+                DoDestroy(destroyMode);
+            }
             throw;
         }
-        if (!goesOn) {
+        if (!goesOn || !self) {
             break;
         }
         co_await engine::NextFrame{};
     }
-    DoDestroy(destroyMode);
+    if (self) {
+        DoDestroy(destroyMode);
+    }
 }
 
 }  // namespace NuvUtils::Data
