@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/SoftwareRasterizer.h"
+
+using namespace engine;
+using namespace engine::render;
+using rendertest::near;
+
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+// Draws through a context over a black target and returns the picture.
+template <typename Fn>
+std::shared_ptr<Texture2D> drawn(Fn&& fn) {
+    DrawList list{kW, kH, {}};
+    DrawContext ctx(list, nullptr, Affine2D::identity(), {0, 0, kW, kH});
+    ctx.clear({0, 0, kW, kH}, Color::black());
+    fn(ctx);
+    auto target = std::make_shared<Texture2D>(kW, kH);
+    SoftwareRasterizer::draw(list, *target);
+    return target;
+}
+
+std::shared_ptr<Texture2D> strip(std::initializer_list<Color> colours) {
+    auto t = std::make_shared<Texture2D>(static_cast<int>(colours.size()), 1);
+    int x = 0;
+    for (Color c : colours) {
+        t->SetPixel(x++, 0, c);
+    }
+    return t;
+}
+
+TEST(Rasterizer, SpriteOfARegionNeverSamplesTheTexelsAroundIt) {
+    auto texture = strip({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}});
+    auto sprite = Sprite::Create(texture, {1, 0, 2, 1}, {0, 0}, 1);
+    for (float turn : {0.0f, 0.01f}) {
+        auto frame = drawn([&](DrawContext& ctx) {
+            ctx.drawSprite(*sprite, Affine2D::trs({4, 4}, turn, {20, 20}), Color::white());
+        });
+        for (int x : {4, 5, 24, 42, 43}) {
+            EXPECT_TRUE(near(frame->GetPixel(x, 10), {0, 1, 0, 1}))
+                << "x " << x << " turn " << turn;
+        }
+        EXPECT_TRUE(near(frame->GetPixel(45, 10), Color::black()));
+    }
+}
+
+TEST(Rasterizer, FlippedSpriteShowsItsMirrorImage) {
+    auto sprite = Sprite::Create(strip({{1, 0, 0, 1}, {0, 0, 1, 1}}), {0, 0, 2, 1}, {0, 0}, 1);
+    sprite->texture()->filterMode = FilterMode::Point;
+    auto frame = drawn([&](DrawContext& ctx) {
+        ctx.drawSprite(*sprite, Affine2D::trs({0, 0}, 0, {10, 10}), Color::white(), nullptr, true);
+    });
+    EXPECT_TRUE(near(frame->GetPixel(2, 5), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(17, 5), {1, 0, 0, 1}));
+}
+
+TEST(Rasterizer, AxisAlignedAndTurnedPathsAgreeInside) {
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            texture->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, 1});
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 8, 8}, {0, 0}, 1);
+    auto straight = drawn([&](DrawContext& ctx) {
+        ctx.drawSprite(*sprite, Affine2D::trs({3.3f, 2.7f}, 0, {5, 5}), {1, 1, 1, 0.8f});
+    });
+    auto turned = drawn([&](DrawContext& ctx) {
+        ctx.drawSprite(*sprite, Affine2D::trs({3.3f, 2.7f}, 0.001f, {5, 5}), {1, 1, 1, 0.8f});
+    });
+    for (int y = 6; y < 40; y += 3) {
+        for (int x = 6; x < 40; x += 3) {
+            ASSERT_TRUE(near(straight->GetPixel(x, y), turned->GetPixel(x, y), 2.5f / 255))
+                << x << "," << y;
+        }
+    }
+}
+
+TEST(Rasterizer, QuadsAreCutToTheTargetAndTheClip) {
+    auto frame = drawn([&](DrawContext& ctx) {
+        ctx.fillRect({-100, -100, 400, 400}, {0, 1, 0, 1});
+        ctx.pushClip({10, 10, 20, 20});
+        ctx.fillRect({-100, -100, 400, 400}, {1, 0, 0, 1});
+        ctx.popClip();
+    });
+    EXPECT_TRUE(near(frame->GetPixel(0, 0), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(kW - 1, kH - 1), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(10, 10), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(29, 29), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(30, 29), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(9, 15), {0, 1, 0, 1}));
+}
+
+TEST(Rasterizer, TranslucentQuadsSharingAnEdgeCoverItOnce) {
+    auto white = std::make_shared<Texture2D>(1, 1);
+    white->Fill(Color::white());
+    auto sprite = Sprite::Create(white, {0, 0, 1, 1}, {0, 0}, 1);
+    for (float turn : {0.0f, 30.0f}) {
+        auto frame = drawn([&](DrawContext& ctx) {
+            Affine2D base = Affine2D::translation({20, 10}) * Affine2D::rotation(turn);
+            ctx.drawSprite(*sprite, base * Affine2D::scaling({10.5f, 20}), {1, 1, 1, 0.5f});
+            ctx.drawSprite(*sprite,
+                           base * Affine2D::translation({10.5f, 0}) * Affine2D::scaling({10, 20}),
+                           {1, 1, 1, 0.5f});
+        });
+        int doubled = 0, covered = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                float r = frame->GetPixel(x, y).r;
+                covered += r > 0.1f;
+                doubled += r > 0.6f;
+            }
+        }
+        EXPECT_EQ(doubled, 0) << "turn " << turn;
+        EXPECT_NEAR(covered, 410, 12) << "turn " << turn;
+        EXPECT_TRUE(near(frame->GetPixel(25, 15), {0.5f, 0.5f, 0.5f, 1}, 1.0f / 255));
+    }
+}
+
+}  // namespace
