@@ -48,7 +48,8 @@ class Collider2D : public Component {
     virtual ColliderShape shape() const = 0;
 
     // Tells a new collider the rectangle (object space) of what its object draws, so that a
-    // collider added without a size fits the picture. Set once by the drawing module; process-wide.
+    // collider added without a size fits the picture (physics::registerModule sets it to the
+    // object's sprite). Process-wide.
     using ShapeSource = std::function<std::optional<Rect>(const GameObject&)>;
     static void shapeSource(ShapeSource source);
 
