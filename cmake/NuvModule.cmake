@@ -40,8 +40,9 @@ function(nuv_tests name)
   target_compile_options(${name} PRIVATE ${NUV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  # One variable only: gtest_discover_tests splits list values. scripts/test exports the rest.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;NUV_SOURCE_DIR=${PROJECT_SOURCE_DIR};NUV_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "NUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # nuv_bench(NAME [DEPS ...]): one Google Benchmark executable of every .cpp in the calling folder.
