@@ -79,6 +79,11 @@ bool ChildProcess::HasExited() {
     if (done == pid_) {
         exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         exited_ = true;
+        // The last lines (the final progress) may still be on their way: read them all
+        // before anyone learns that the tool has ended.
+        if (reader_.joinable() && reader_.get_id() != std::this_thread::get_id()) {
+            reader_.join();
+        }
     } else if (done < 0 && errno == ECHILD) {
         exited_ = true;  // collected elsewhere: nothing more to learn
     }
