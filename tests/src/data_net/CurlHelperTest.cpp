@@ -158,12 +158,12 @@ class CurlDownloadTest : public CurlHelperTest {
         server.start();
     }
 
-    nettest::LocalServer server;
+    // Before the server, so that it outlives the server's threads.
     std::string payload;
+    nettest::LocalServer server;
 };
 
-// Timing-sensitive on a loaded machine: the final progress line races the exit; re-enable with the reader fix.
-TEST_F(CurlDownloadTest, DISABLED_ASuccessfulDownloadCompletesWithTheFileAndFullProgress) {
+TEST_F(CurlDownloadTest, ASuccessfulDownloadCompletesWithTheFileAndFullProgress) {
     // An old file in the way goes first; the folder is made.
     fs::create_directories(target.parent_path());
     std::ofstream(target) << "old";
