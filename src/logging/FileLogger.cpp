@@ -20,6 +20,7 @@ void FileLogger::Dispose() {
     {
         std::lock_guard lock(lock_);
         custom.swap(writersByTags_);
+        hasCustomWriters_ = false;
     }
     for (auto& [tag, writers] : custom) {
         for (auto& writer : writers) {
@@ -46,7 +47,7 @@ Tags FileLogger::AddTag(const Tags& existingTags, const std::string& tag) {
 
 void FileLogger::Log(const Tags& tags, const LogMessage& message) {
     std::vector<std::shared_ptr<LogFileWriter>> targets;
-    {
+    if (hasCustomWriters_.load(std::memory_order_acquire) && !tags.empty()) {
         std::lock_guard lock(lock_);
         if (!writersByTags_.empty()) {
             for (const auto& tag : tags) {
@@ -127,6 +128,7 @@ bool FileLogger::processNewWriterLocked(std::shared_ptr<LogFileWriter> writer,
             set.push_back(writer);
         }
     }
+    hasCustomWriters_ = !writersByTags_.empty();
     return true;
 }
 
@@ -158,6 +160,7 @@ bool FileLogger::removeWriterLocked(bool (*isT)(const LogFileWriter&)) {
         }
         it = writers.empty() ? writersByTags_.erase(it) : std::next(it);
     }
+    hasCustomWriters_ = !writersByTags_.empty();
     return removed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -82,6 +83,8 @@ class FileLogger : public UnfilteredLogger {
 
     mutable std::mutex lock_;
     std::map<std::string, std::vector<std::shared_ptr<LogFileWriter>>> writersByTags_;
+    // Whether the table has entries: lets the common case skip the lock.
+    std::atomic<bool> hasCustomWriters_{false};
     std::shared_ptr<Logging::DefaultFileWriter> defaultFileWriter_;
 };
 

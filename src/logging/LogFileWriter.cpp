@@ -233,12 +233,16 @@ void LogFileWriter::Write(const std::string& text) {
     if (!isUsable_) {
         return;
     }
-    std::string entry = "[" + LogClock::timeOfDay(LogClock::now()) + "]";
+    std::string stack = StackTrace::Current();
+    std::string entry;
+    entry.reserve(text.size() + stack.size() + 16);
+    entry += '[';
+    entry += LogClock::timeOfDay(LogClock::now());
+    entry += ']';
     entry += text;
     entry += '\n';
-    entry += StackTrace::Current();
-    entry += '\n';
-    entry += '\n';
+    entry += stack;
+    entry += "\n\n";
 
     std::string failure;
     {

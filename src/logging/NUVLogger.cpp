@@ -15,6 +15,7 @@ namespace {
 struct Slot {
     std::recursive_mutex mutex;
     std::shared_ptr<NUVLogger> instance;
+    std::atomic<NUVLogger*> live{nullptr};
     bool resetRegistered = false;
 };
 Slot& slot() {
@@ -60,12 +61,14 @@ void NUVLogger::Init() {
     registry->logStreamToken_ =
         engine::Application::logMessageReceivedThreaded.add(CaptureHandler(registry));
     s.instance = registry;
+    s.live = registry.get();
     if (!s.resetRegistered) {
         s.resetRegistered = true;
         engine::Statics::registerReset([] {
             std::shared_ptr<NUVLogger> old;
             {
                 std::lock_guard lock(slot().mutex);
+                slot().live = nullptr;
                 old = std::move(slot().instance);
                 slot().resetRegistered = false;
             }
@@ -76,17 +79,18 @@ void NUVLogger::Init() {
     registry->registerLogger(registry->FileLogger);
 }
 
-std::shared_ptr<NUVLogger> NUVLogger::current() {
+NUVLogger& NUVLogger::current() {
     Slot& s = slot();
-    std::lock_guard lock(s.mutex);
-    if (!s.instance) {
-        Init();
+    if (NUVLogger* registry = s.live.load(std::memory_order_acquire)) {
+        return *registry;
     }
-    return s.instance;
+    std::lock_guard lock(s.mutex);
+    Init();
+    return *s.instance;
 }
 
 NUVLogger& NUVLogger::Instance() {
-    return *current();
+    return current();
 }
 
 std::vector<std::shared_ptr<AbstractLogger>> NUVLogger::Loggers() const {
@@ -94,23 +98,23 @@ std::vector<std::shared_ptr<AbstractLogger>> NUVLogger::Loggers() const {
 }
 
 std::shared_ptr<const NUVLogger::LoggerList> NUVLogger::snapshot() const {
-    std::lock_guard lock(loggersMutex_);
-    return loggers_;
+    return loggers_.load(std::memory_order_acquire);
 }
 
 void NUVLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
-    current()->registerLogger(std::move(logger));
+    current().registerLogger(std::move(logger));
 }
 
 void NUVLogger::registerLogger(std::shared_ptr<AbstractLogger> logger) {
     bool duplicate = false;
     {
         std::lock_guard lock(loggersMutex_);
-        duplicate = std::find(loggers_->begin(), loggers_->end(), logger) != loggers_->end();
+        auto list = loggers_.load();
+        duplicate = std::find(list->begin(), list->end(), logger) != list->end();
         if (!duplicate) {
-            auto next = std::make_shared<LoggerList>(*loggers_);
+            auto next = std::make_shared<LoggerList>(*list);
             next->push_back(std::move(logger));
-            loggers_ = std::move(next);
+            loggers_.store(std::move(next));
         }
     }
     if (duplicate) {
@@ -122,7 +126,7 @@ void NUVLogger::RemoveLogger(const std::shared_ptr<AbstractLogger>& logger) {
     if (!logger) {
         throw ArgumentError("Value cannot be null.", "logger");
     }
-    current()->removeLogger(logger);
+    current().removeLogger(logger);
 }
 
 void NUVLogger::removeLogger(const std::shared_ptr<AbstractLogger>& logger) {
@@ -132,11 +136,12 @@ void NUVLogger::removeLogger(const std::shared_ptr<AbstractLogger>& logger) {
     bool removed = false;
     {
         std::lock_guard lock(loggersMutex_);
-        auto it = std::find(loggers_->begin(), loggers_->end(), logger);
-        if (it != loggers_->end()) {
-            auto next = std::make_shared<LoggerList>(*loggers_);
-            next->erase(next->begin() + (it - loggers_->begin()));
-            loggers_ = std::move(next);
+        auto list = loggers_.load();
+        auto it = std::find(list->begin(), list->end(), logger);
+        if (it != list->end()) {
+            auto next = std::make_shared<LoggerList>(*list);
+            next->erase(next->begin() + (it - list->begin()));
+            loggers_.store(std::move(next));
             removed = true;
         }
     }
@@ -241,86 +246,86 @@ void NUVLogger::OnLogMessageReceived(const std::string& message, const std::stri
 // ---- class-wide forms ---------------------------------------------------------------------
 
 void NUVLogger::LogError(const LogMessage& message, const std::string& tag) {
-    current()->LogError(message, Tags{tag}, false);
+    current().LogError(message, Tags{tag}, false);
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context,
                          const std::string& tag) {
-    current()->LogError(message, context, Tags{tag}, false);
+    current().LogError(message, context, Tags{tag}, false);
 }
 void NUVLogger::LogError(const LogMessage& message, const Tags& tags) {
-    current()->LogError(message, tags, false);
+    current().LogError(message, tags, false);
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context,
                          const Tags& tags) {
-    current()->LogError(message, context, tags, false);
+    current().LogError(message, context, tags, false);
 }
 void NUVLogger::LogError(const LogMessage& message) {
-    current()->LogError(message, Tags{}, false);
+    current().LogError(message, Tags{}, false);
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context) {
-    current()->LogError(message, context, Tags{}, false);
+    current().LogError(message, context, Tags{}, false);
 }
 
 void NUVLogger::LogWarning(const LogMessage& message, const std::string& tag) {
-    current()->LogWarning(message, Tags{tag}, false);
+    current().LogWarning(message, Tags{tag}, false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context,
                            const std::string& tag) {
-    current()->LogWarning(message, context, Tags{tag}, false);
+    current().LogWarning(message, context, Tags{tag}, false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags) {
-    current()->LogWarning(message, tags, false);
+    current().LogWarning(message, tags, false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context,
                            const Tags& tags) {
-    current()->LogWarning(message, context, tags, false);
+    current().LogWarning(message, context, tags, false);
 }
 void NUVLogger::LogWarning(const LogMessage& message) {
-    current()->LogWarning(message, Tags{}, false);
+    current().LogWarning(message, Tags{}, false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context) {
-    current()->LogWarning(message, context, Tags{}, false);
+    current().LogWarning(message, context, Tags{}, false);
 }
 
 void NUVLogger::Log(const LogMessage& message, const std::string& tag) {
-    current()->Log(message, Tags{tag}, false);
+    current().Log(message, Tags{tag}, false);
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context,
                     const std::string& tag) {
-    current()->Log(message, context, Tags{tag}, false);
+    current().Log(message, context, Tags{tag}, false);
 }
 void NUVLogger::Log(const LogMessage& message, const Tags& tags) {
-    current()->Log(message, tags, false);
+    current().Log(message, tags, false);
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context, const Tags& tags) {
-    current()->Log(message, context, tags, false);
+    current().Log(message, context, tags, false);
 }
 void NUVLogger::Log(const LogMessage& message) {
-    current()->Log(message, Tags{}, false);
+    current().Log(message, Tags{}, false);
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context) {
-    current()->Log(message, context, Tags{}, false);
+    current().Log(message, context, Tags{}, false);
 }
 
 void NUVLogger::LogException(ExceptionRef exception, const std::string& tag) {
-    current()->LogException(exception, Tags{tag}, false);
+    current().LogException(exception, Tags{tag}, false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context,
                              const std::string& tag) {
-    current()->LogException(exception, context, Tags{tag}, false);
+    current().LogException(exception, context, Tags{tag}, false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const Tags& tags) {
-    current()->LogException(exception, tags, false);
+    current().LogException(exception, tags, false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context,
                              const Tags& tags) {
-    current()->LogException(exception, context, tags, false);
+    current().LogException(exception, context, tags, false);
 }
 void NUVLogger::LogException(ExceptionRef exception) {
-    current()->LogException(exception, Tags{}, false);
+    current().LogException(exception, Tags{}, false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context) {
-    current()->LogException(exception, context, Tags{}, false);
+    current().LogException(exception, context, Tags{}, false);
 }
 
 }  // namespace NuvUtils::Common::Logging

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -110,15 +111,17 @@ class NUVLogger {
     using LoggerList = std::vector<std::shared_ptr<AbstractLogger>>;
 
     NUVLogger();
-    static std::shared_ptr<NUVLogger> current();
+    // The registry for class-wide calls: read without a lock once made. Class-wide resets
+    // (tests, a second run) must not race with logging on other threads.
+    static NUVLogger& current();
     std::shared_ptr<const LoggerList> snapshot() const;
     void registerLogger(std::shared_ptr<AbstractLogger> logger);
     void removeLogger(const std::shared_ptr<AbstractLogger>& logger);
 
     // Registration is rare and dispatch frequent: dispatch reads an immutable snapshot that
-    // registration replaces.
-    mutable std::mutex loggersMutex_;
-    std::shared_ptr<const LoggerList> loggers_;
+    // registration replaces (registrations are serialised by the mutex).
+    std::mutex loggersMutex_;
+    std::atomic<std::shared_ptr<const LoggerList>> loggers_;
     int logStreamToken_ = 0;
 };
 

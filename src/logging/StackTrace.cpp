@@ -3,8 +3,8 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
-#include <execinfo.h>
 #include <link.h>
+#include <unwind.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,23 +16,28 @@
 
 namespace NuvUtils::Common::Logging {
 namespace {
-constexpr int kMaxFrames = 128;
-constexpr size_t kMaxCachedStacks = 4096;
+constexpr size_t kMaxFrames = 128;
 constexpr size_t kMaxCachedFrames = 65536;
+constexpr size_t kMaxCachedPlaces = 1024;
+constexpr size_t kChainsPerPlace = 8;
 
 struct Frame {
     bool logging = false;
     std::string line;
 };
 
-struct CachedStack {
-    std::vector<void*> addresses;
+// One unwound stack: for each frame its instruction address (a return address beyond the
+// first) and its canonical frame address, and the text it gave.
+struct Chain {
+    std::vector<uintptr_t> ips;
+    std::vector<uintptr_t> cfas;
     std::string text;
 };
 
 struct ThreadCache {
-    std::unordered_map<void*, Frame> frames;
-    std::unordered_map<uint64_t, CachedStack> stacks;
+    std::unordered_map<uintptr_t, Frame> frames;
+    // Stacks seen before, by the frame address of the capture.
+    std::unordered_map<uintptr_t, std::vector<Chain>> chains;
 };
 
 ThreadCache& cache() {
@@ -56,18 +61,17 @@ std::string moduleName(const char* path) {
     return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
 }
 
-Frame symbolise(void* address) {
+Frame symbolise(uintptr_t addr) {
     Dl_info info{};
     void* entry = nullptr;
     Frame frame;
-    if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0) {
+    if (dladdr1(reinterpret_cast<void*>(addr), &info, &entry, RTLD_DL_SYMENT) == 0) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "?? [%p]", address);
+        std::snprintf(buffer, sizeof buffer, "?? [0x%zx]", static_cast<size_t>(addr));
         frame.line = buffer;
         return frame;
     }
     const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
-    auto addr = reinterpret_cast<uintptr_t>(address);
     auto base = reinterpret_cast<uintptr_t>(info.dli_fbase);
     auto start = reinterpret_cast<uintptr_t>(info.dli_saddr);
     // dladdr names the nearest exported symbol below the address; it is ours only when the
@@ -82,7 +86,7 @@ Frame symbolise(void* address) {
     return frame;
 }
 
-const Frame& frameOf(ThreadCache& c, void* address) {
+const Frame& frameOf(ThreadCache& c, uintptr_t address) {
     auto it = c.frames.find(address);
     if (it != c.frames.end()) {
         return it->second;
@@ -93,38 +97,46 @@ const Frame& frameOf(ThreadCache& c, void* address) {
     return c.frames.emplace(address, symbolise(address)).first->second;
 }
 
-uint64_t hashOf(void* const* addresses, int count) {
-    uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i < count; ++i) {
-        h ^= reinterpret_cast<uintptr_t>(addresses[i]);
-        h *= 1099511628211ull;
+_Unwind_Reason_Code collect(_Unwind_Context* context, void* data) {
+    auto& chain = *static_cast<Chain*>(data);
+    if (chain.ips.size() >= kMaxFrames) {
+        return _URC_END_OF_STACK;
     }
-    return h;
+    uintptr_t ip = _Unwind_GetIP(context);
+    if (ip == 0) {
+        return _URC_END_OF_STACK;
+    }
+    chain.ips.push_back(ip);
+    chain.cfas.push_back(_Unwind_GetCFA(context));
+    return _URC_NO_REASON;
 }
-}  // namespace
 
-std::string StackTrace::Current() {
-    void* raw[kMaxFrames];
-    int count = backtrace(raw, kMaxFrames);
-    // Frame 0 is this function; the others are return addresses, which point just past the
-    // call: step back one byte so the address lies inside the calling function.
-    void* const* frames = raw + 1;
-    count = count > 0 ? count - 1 : 0;
-    for (int i = 0; i < count; ++i) {
-        raw[i + 1] = static_cast<char*>(raw[i + 1]) - 1;
+// Entry 0 is the unwinder's own frame, whose instruction address lies in the capture; entry k
+// after it holds the return address into frame k and the canonical frame address of the frame
+// that returns there, just above the slot that holds that return address (x86-64). A chain
+// whose every return-address slot still holds the same value, read from a capture at the same
+// frame address, is the same chain: each CFA follows from the one below it and the instruction
+// address. The slots lie between the capture's frame and the top of this thread's stack, so
+// they can always be read.
+bool slotsHold(const Chain& chain) {
+#if !defined(__x86_64__)
+    return false;  // elsewhere the return-address slots lie elsewhere: always unwind
+#endif
+    for (size_t k = 1; k < chain.ips.size(); ++k) {
+        if (*reinterpret_cast<const uintptr_t*>(chain.cfas[k] - sizeof(uintptr_t)) !=
+            chain.ips[k]) {
+            return false;
+        }
     }
+    return true;
+}
 
-    ThreadCache& c = cache();
-    uint64_t key = hashOf(frames, count);
-    auto found = c.stacks.find(key);
-    if (found != c.stacks.end() && found->second.addresses.size() == static_cast<size_t>(count) &&
-        std::equal(frames, frames + count, found->second.addresses.begin())) {
-        return found->second.text;
-    }
-
+std::string textOf(ThreadCache& c, const Chain& chain) {
     std::string text;
-    for (int i = 0; i < count; ++i) {
-        const Frame& frame = frameOf(c, frames[i]);
+    // Entry 0 lies in the capture itself. Return addresses point just past the call: one byte
+    // back lies inside the calling function.
+    for (size_t k = 1; k < chain.ips.size(); ++k) {
+        const Frame& frame = frameOf(c, chain.ips[k] - 1);
         if (frame.logging) {
             continue;
         }
@@ -133,11 +145,42 @@ std::string StackTrace::Current() {
         }
         text += frame.line;
     }
-    if (c.stacks.size() >= kMaxCachedStacks) {
-        c.stacks.clear();
-    }
-    c.stacks[key] = CachedStack{std::vector<void*>(frames, frames + count), text};
     return text;
+}
+}  // namespace
+
+// Unwinding through the call-frame information costs a few hundred nanoseconds a frame; a stack
+// met before is recognised from its return-address slots instead and its text reused.
+__attribute__((noinline)) std::string StackTrace::Current() {
+    auto place = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    ThreadCache& c = cache();
+    auto known = c.chains.find(place);
+    if (known != c.chains.end()) {
+        for (const Chain& chain : known->second) {
+            if (slotsHold(chain)) {
+                return chain.text;
+            }
+        }
+    }
+
+    Chain chain;
+    chain.ips.reserve(32);
+    chain.cfas.reserve(32);
+    _Unwind_Backtrace(&collect, &chain);
+    chain.text = textOf(c, chain);
+    bool cacheable = chain.ips.size() < kMaxFrames && slotsHold(chain);
+    if (!cacheable) {
+        return chain.text;
+    }
+    if (c.chains.size() >= kMaxCachedPlaces && known == c.chains.end()) {
+        c.chains.clear();
+    }
+    auto& candidates = c.chains[place];
+    if (candidates.size() >= kChainsPerPlace) {
+        candidates.erase(candidates.begin());
+    }
+    candidates.push_back(std::move(chain));
+    return candidates.back().text;
 }
 
 bool StackTrace::IsLoggingFrame(std::string_view name) {

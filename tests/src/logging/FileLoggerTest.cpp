@@ -25,6 +25,17 @@ void logFromNamedFunction(const std::string& message) {
     NUVLogger::Log(message);
 }
 
+// Two callers of one capturing function: their captures start at the same stack depth.
+__attribute__((noinline)) std::string stackHere() {
+    return StackTrace::Current();
+}
+__attribute__((noinline)) std::string stackViaFirst() {
+    return stackHere();
+}
+__attribute__((noinline)) std::string stackViaSecond() {
+    return stackHere();
+}
+
 namespace {
 
 // A custom writer for tests: files "<base>_<time>.log" in a given folder.
@@ -357,6 +368,26 @@ TEST_F(FileLoggingTest, EntriesFromEightThreadsAreWrittenWhole) {
     EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kEntries));
     EXPECT_EQ(seen.count("t7-299"), 1u);
     EXPECT_EQ(seen.count("t0-0"), 1u);
+}
+
+TEST(StackTrace, StacksMetBeforeAreRecognisedWithoutMixingCallers) {
+    // Alternating callers from the same two call sites: captures at one depth whose return
+    // addresses differ.
+    std::vector<std::string> got;
+    for (int i = 0; i < 6; ++i) {
+        got.push_back(i % 2 == 0 ? stackViaFirst() : stackViaSecond());
+    }
+    EXPECT_THAT(got[0], StartsWith("logging_test::stackHere"));
+    EXPECT_THAT(got[0], HasSubstr("\nlogging_test::stackViaFirst"));
+    EXPECT_THAT(got[1], HasSubstr("\nlogging_test::stackViaSecond"));
+    EXPECT_THAT(got[0], Not(HasSubstr("stackViaSecond")));
+    for (int i = 2; i < 6; ++i) {
+        EXPECT_EQ(got[i], got[i % 2]);
+    }
+    std::string fromThread;
+    std::thread([&] { fromThread = stackViaFirst(); }).join();
+    EXPECT_THAT(fromThread, StartsWith("logging_test::stackHere"));
+    EXPECT_NE(fromThread, got[0]) << "another thread, another stack";
 }
 
 struct FrameCase {
