@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
@@ -133,18 +134,47 @@ void DrawContext::drawSprite(const Sprite& sprite, const Affine2D& spriteToScree
     Bounds b = sprite.bounds();
     Vector3 lo = b.min();
     Vector2 size = sprite.size();
-    // The sprite rectangle in its own space, then through the map.
-    Affine2D rectMap = spriteToScreen * Affine2D{size.x, 0, 0, size.y, lo.x, lo.y};
+    // The sprite rectangle in its own space, mirrored about the pivot when flipped, then
+    // through the map.
+    Affine2D flip = Affine2D::scaling({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+    Affine2D rectMap = spriteToScreen * flip * Affine2D{size.x, 0, 0, size.y, lo.x, lo.y};
     Rect uv = sprite.uv();
-    if (flipX) {
-        uv.x += uv.width;
-        uv.width = -uv.width;
-    }
-    if (flipY) {
-        uv.y += uv.height;
-        uv.height = -uv.height;
-    }
     drawQuad(ScreenQuad::fromMap(rectMap), sprite.texture(), uv, color, material);
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+void DrawContext::drawText(const TextLayout& layout, const Affine2D& layoutToScreen, Color color) {
+    const TextLayoutSettings& settings = layout.settings();
+    const Font* font = settings.font.get();
+    for (const TextRun& run : layout.runs()) {
+        auto texture =
+            TextRasterizer::renderRun(font, settings.pixelSize, run.style, run.text, run.emoji);
+        if (!texture) {
+            continue;
+        }
+        const TextLine& line = layout.lines()[static_cast<size_t>(run.line)];
+        float k = TextRasterizer::scaleFor(settings.pixelSize, run.emoji);
+        float top = line.baseline - (run.emoji ? TextRasterizer::emojiAscent(settings.pixelSize)
+                                               : layout.metrics().ascent);
+        float w = static_cast<float>(texture->width()) * k,
+              h = static_cast<float>(texture->height()) * k;
+        Color tint;
+        if (run.emoji) {
+            tint = {1, 1, 1, color.a};
+        } else if (run.color) {
+            tint = *run.color;
+            tint.a *= color.a;
+        } else {
+            tint = color;
+        }
+        // The run's box in layout pixels (y down) has its lower-left corner at (x, top + h).
+        ScreenQuad quad{layoutToScreen.apply({run.x, top + h}), layoutToScreen.applyVector({w, 0}),
+                        layoutToScreen.applyVector({0, -h})};
+        drawQuad(quad, texture, {0, 0, 1, 1}, tint);
+    }
 }
 
 }  // namespace engine::render

@@ -67,7 +67,7 @@ class DrawContext {
                           std::shared_ptr<const Texture2D> texture = nullptr,
                           const Rect& uv = {0, 0, 1, 1}, const Material* material = nullptr);
     // Draws a sprite; `spriteToScreen` maps the sprite's own space (world units, the pivot at
-    // the origin) to screen pixels.
+    // the origin) to screen pixels. Flipping mirrors the sprite about its pivot.
     void drawSprite(const Sprite& sprite, const Affine2D& spriteToScreen, Color color,
                     const Material* material = nullptr, bool flipX = false, bool flipY = false);
     // Draws laid-out text; `layoutToScreen` maps layout pixels (x right, y down from the top of

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/ScreenLocator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextAlignment.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -50,6 +53,8 @@ void addLoaders() {
         {".json", ".mat"}, [](const std::string& file) { return Material::FromFile(file); });
     Resources::addLoader<SpriteAtlas>(
         {".atlas"}, [](const std::string& file) { return SpriteAtlas::FromFile(file); });
+    Resources::addLoader<Font>({".ttf", ".otf"},
+                               [](const std::string& file) { return Font::FromFile(file); });
     Resources::addLoader<Shader>({".shader"}, [](const std::string& file) {
         return Shader::FromFile(file, shaderName(file));
     });
@@ -116,6 +121,31 @@ void addComponents() {
                            "positions", [](LineRenderer& l, const std::vector<Vector3>& p) {
                                l.SetPositions(p);
                            }));
+
+    ComponentRegistry::enumeration<TextAlignment>({{"TopLeft", TextAlignment::TopLeft},
+                                                   {"Top", TextAlignment::Top},
+                                                   {"TopRight", TextAlignment::TopRight},
+                                                   {"Left", TextAlignment::Left},
+                                                   {"Center", TextAlignment::Center},
+                                                   {"Right", TextAlignment::Right},
+                                                   {"BottomLeft", TextAlignment::BottomLeft},
+                                                   {"Bottom", TextAlignment::Bottom},
+                                                   {"BottomRight", TextAlignment::BottomRight}});
+    ComponentRegistry::enumeration<FontStyle>({{"Normal", FontStyle::Normal},
+                                               {"Bold", FontStyle::Bold},
+                                               {"Italic", FontStyle::Italic},
+                                               {"BoldItalic", FontStyle::BoldItalic}});
+    rendererFields(ComponentRegistry::add<TextMesh>("TextMesh")
+                       .field("text", &TextMesh::text)
+                       .field("font", &TextMesh::font)
+                       .field("fontSize", &TextMesh::fontSize)
+                       .field("characterSize", &TextMesh::characterSize)
+                       .field("color", &TextMesh::color)
+                       .field("alignment", &TextMesh::alignment)
+                       .field("size", &TextMesh::size)
+                       .field("enableWordWrapping", &TextMesh::enableWordWrapping)
+                       .field("lineSpacing", &TextMesh::lineSpacing)
+                       .field("fontStyle", &TextMesh::fontStyle));
 
     ComponentRegistry::record<ParticleRange>("ParticleRange")
         .field("min", &ParticleRange::min)

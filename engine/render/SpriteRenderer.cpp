@@ -13,7 +13,8 @@ Bounds SpriteRenderer::bounds() const {
     if (!sprite || sprite->empty()) {
         return Bounds{position, {0, 0, 0}};
     }
-    render::Affine2D m = render::worldMatrixOf(transform());
+    render::Affine2D m = render::worldMatrixOf(transform()) *
+                         render::Affine2D::scaling({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
     Bounds local = sprite->bounds();
     Vector3 lo = local.min(), hi = local.max();
     Vector2 corners[4] = {m.apply({lo.x, lo.y}), m.apply({hi.x, lo.y}), m.apply({lo.x, hi.y}),

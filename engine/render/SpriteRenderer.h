@@ -17,7 +17,7 @@ class SpriteRenderer : public Renderer {
     std::shared_ptr<Sprite> sprite;
     // Multiplies the sprite's colours; alpha fades it.
     Color color = Color::white();
-    // Mirror the picture about the pivot's vertical / horizontal axis.
+    // Mirror the sprite about the vertical / horizontal axis through its pivot.
     bool flipX = false;
     bool flipY = false;
 

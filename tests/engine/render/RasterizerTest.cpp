@@ -49,14 +49,22 @@ TEST(Rasterizer, SpriteOfARegionNeverSamplesTheTexelsAroundIt) {
     }
 }
 
-TEST(Rasterizer, FlippedSpriteShowsItsMirrorImage) {
+TEST(Rasterizer, FlippingMirrorsTheSpriteAboutItsPivot) {
     auto sprite = Sprite::Create(strip({{1, 0, 0, 1}, {0, 0, 1, 1}}), {0, 0, 2, 1}, {0, 0}, 1);
     sprite->texture()->filterMode = FilterMode::Point;
     auto frame = drawn([&](DrawContext& ctx) {
-        ctx.drawSprite(*sprite, Affine2D::trs({0, 0}, 0, {10, 10}), Color::white(), nullptr, true);
+        ctx.drawSprite(*sprite, Affine2D::trs({30, 0}, 0, {10, 10}), Color::white(), nullptr, true);
     });
-    EXPECT_TRUE(near(frame->GetPixel(2, 5), {0, 0, 1, 1}));
-    EXPECT_TRUE(near(frame->GetPixel(17, 5), {1, 0, 0, 1}));
+    // The pivot is the lower-left corner: mirrored, the sprite reaches left of x = 30.
+    EXPECT_TRUE(near(frame->GetPixel(12, 5), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(27, 5), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(frame->GetPixel(32, 5), Color::black()));
+    frame = drawn([&](DrawContext& ctx) {
+        ctx.drawSprite(*sprite, Affine2D::trs({30, 0}, 0, {10, 10}), Color::white(), nullptr, false,
+                       true);
+    });
+    EXPECT_TRUE(near(frame->GetPixel(32, 5), Color::black()))
+        << "flipped downwards, off the target";
 }
 
 TEST(Rasterizer, AxisAlignedAndTurnedPathsAgreeInside) {

@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -154,6 +155,18 @@ TEST_F(RenderResources, AtlasIsAFolderOfSpritesByName) {
     writeText("atlases/other.atlas", R"({"folder": "atlases/pages"})");
     EXPECT_EQ(SpriteAtlas::FromFolder("atlases/pages")->spriteCount(), 2);
     EXPECT_EQ(Resources::Load<SpriteAtlas>("atlases/other")->spriteCount(), 2);
+}
+
+TEST_F(RenderResources, FontsLoadFromFilesAndUnreadableOnesAreReported) {
+    fs::create_directories(resources() + "/Fonts & Materials");
+    fs::copy_file(Font::defaultFont()->file(),
+                  resources() + "/Fonts & Materials/LiberationSans SDF.ttf");
+    auto font = Resources::Load<Font>("Fonts & Materials/LiberationSans SDF");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->name(), "LiberationSans SDF");
+    writeText("fonts/broken.ttf", "not a font");
+    EXPECT_FALSE(Resources::Load<Font>("fonts/broken"));
+    EXPECT_EQ(h.logs().countContaining("fonts/broken.ttf could not be read"), 1);
 }
 
 TEST_F(RenderResources, MadeInCodeOnePixelTextureScaledCoversTheView) {

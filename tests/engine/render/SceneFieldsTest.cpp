@@ -5,9 +5,11 @@
 
 #include "RenderFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 
@@ -30,6 +32,7 @@ TEST_F(RenderSceneFields, SceneFilesConfigureEveryRenderingComponent) {
     std::filesystem::create_directories(h.contentDir() + "/resources/sprites");
     ASSERT_TRUE(picture.SaveToPNG(h.contentDir() + "/resources/sprites/fox.png"));
     write("resources/materials/grey.json", R"({"shader": "Sprites/Grayscale"})");
+    std::filesystem::copy_file(Font::defaultFont()->file(), h.contentDir() + "/resources/Sans.ttf");
     write("scenes/Main.json", R"({"objects": [
       {"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 3,
          "rect": {"x": 0.1, "y": 0, "width": 0.8, "height": 1}, "backgroundColor": [0, 0, 0, 1],
@@ -41,7 +44,10 @@ TEST_F(RenderSceneFields, SceneFilesConfigureEveryRenderingComponent) {
          "widthMultiplier": 0.5, "startColor": [0, 1, 0, 1], "numCapVertices": 10, "useWorldSpace": false}]},
       {"name": "Stars", "components": [{"type": "ParticleSystem", "duration": 2, "loop": false,
          "playOnAwake": false, "startLifetime": {"min": 0.5, "max": 1}, "bursts": [{"time": 0, "count": 12}],
-         "shape": "Circle", "simulationSpace": "World", "endColor": [1, 1, 1, 0]}]}
+         "shape": "Circle", "simulationSpace": "World", "endColor": [1, 1, 1, 0]}]},
+      {"name": "Title", "components": [{"type": "TextMesh", "text": "Salut", "font": {"asset": "Sans"},
+         "fontSize": 11, "alignment": "Center", "size": [16, 2.5], "color": [1, 1, 1, 0],
+         "sortingLayerName": "Front", "sortingOrder": 5, "fontStyle": "Bold"}]}
     ]})");
     SceneFile::registerFolder(h.contentDir() + "/scenes");
     h.loadScene("Main");
@@ -71,6 +77,13 @@ TEST_F(RenderSceneFields, SceneFilesConfigureEveryRenderingComponent) {
     ASSERT_EQ(stars->bursts.size(), 1u);
     EXPECT_EQ(stars->bursts[0].count, 12);
     EXPECT_EQ(stars->shape, ParticleSystemShapeType::Circle);
+    auto* title = GameObject::Find("Title")->GetComponent<TextMesh>();
+    ASSERT_TRUE(title && title->font);
+    EXPECT_EQ(title->font->name(), "Sans");
+    EXPECT_EQ(title->alignment, TextAlignment::Center);
+    EXPECT_EQ(title->size, Vector2(16, 2.5f));
+    EXPECT_EQ(title->sortingOrder, 5);
+    EXPECT_EQ(title->fontStyle, render::FontStyle::Bold);
     stars->Play();
     h.step();
     EXPECT_EQ(stars->particleCount(), 12);

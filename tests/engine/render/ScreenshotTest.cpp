@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
 
 using namespace engine;
 using rendertest::near;
@@ -73,6 +76,24 @@ TEST_F(Screenshot, GrayscaleAmountBlendsBetweenOwnColoursAndGrey) {
         material->SetFloat("_EffectAmount", c.amount);
         EXPECT_TRUE(near(render::renderFrame()->GetPixel(160, 90), c.expected, 0.01f)) << c.amount;
     }
+}
+
+TEST_F(Screenshot, AttachedOffscreenBackendDrawsEveryFrameInTheDrawPhase) {
+    makeCamera({0, 0, 1, 1});
+    auto& sr = makeSprite("s", {1, 1, 1, 1}, {0, 0, 0});
+    sr.color = {1, 0, 0, 1};
+    h.step();
+    EXPECT_EQ(render::RenderSystem::get().framesPresented(), 0)
+        << "nothing is drawn without a backend";
+    render::OffscreenBackend& backend = render::useOffscreen();
+    h.step();
+    ASSERT_TRUE(backend.lastFrame());
+    EXPECT_TRUE(near(backend.lastFrame()->GetPixel(160, 90), {1, 0, 0, 1}));
+    sr.color = {0, 1, 0, 1};
+    h.runFrames(2);
+    EXPECT_EQ(render::RenderSystem::get().framesPresented(), 3);
+    EXPECT_TRUE(near(backend.lastFrame()->GetPixel(160, 90), {0, 1, 0, 1}));
+    EXPECT_TRUE(render::pumpWindowEvents()) << "no window: nothing to pump";
 }
 
 TEST_F(Screenshot, UnwritableFileGivesOneErrorNamingIt) {

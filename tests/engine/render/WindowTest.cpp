@@ -1,0 +1,158 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/WindowBackend.h"
+
+using namespace engine;
+using namespace engine::render;
+using rendertest::near;
+
+namespace {
+
+// A window of 640 x 360 SDL units shown on 1280 x 720 pixels.
+void feed(SDL_Event e) {
+    SdlInput::queue(&e, {640, 360}, {1280, 720});
+}
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(SdlInputs, MouseComesInScreenPixelsFromTheBottomLeft) {
+    engine::testing::Harness h;
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20));
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20));
+    h.step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButton(2));
+    EXPECT_EQ(Input::mousePosition(), Vector3(20, 680, 0));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 320;
+    move.motion.y = 0;
+    feed(move);
+    feed(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 320, 0));
+    h.step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_EQ(Input::mousePosition(), Vector3(640, 720, 0));
+}
+
+TEST(SdlInputs, KeysMapToKeyCodesAndRepeatsAreIgnored) {
+    engine::testing::Harness h;
+    struct Case {
+        SDL_Keycode sdl;
+        KeyCode key;
+    };
+    for (Case c :
+         {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_7, KeyCode::Alpha7},
+          Case{SDLK_KP_0, KeyCode::Keypad0}, Case{SDLK_KP_9, KeyCode::Keypad9},
+          Case{SDLK_ESCAPE, KeyCode::Escape}, Case{SDLK_RETURN, KeyCode::Return},
+          Case{SDLK_LEFT, KeyCode::LeftArrow}, Case{SDLK_F12, KeyCode::F12},
+          Case{SDLK_BACKSPACE, KeyCode::Backspace}, Case{SDLK_CAPSLOCK, KeyCode::None}}) {
+        EXPECT_EQ(SdlInput::keyFromSdl(c.sdl), c.key) << c.sdl;
+    }
+    feed(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    h.step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    feed(key(SDL_KEYDOWN, SDLK_ESCAPE, true));
+    h.step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)) << "a held key's repeats are not new presses";
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    feed(key(SDL_KEYUP, SDLK_ESCAPE));
+    h.step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST(SdlInputs, FingersBecomeTouchesWithSmallReusedIds) {
+    engine::testing::Harness h;
+    feed(finger(SDL_FINGERDOWN, 901, 0.25f, 0.25f));
+    feed(finger(SDL_FINGERDOWN, 902, 0.5f, 0.5f));
+    h.step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(320, 540));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    feed(finger(SDL_FINGERUP, 901, 0.25f, 0.25f));
+    h.step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    h.step();
+    feed(finger(SDL_FINGERDOWN, 903, 0.1f, 0.9f));
+    h.step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0) << "the free id is taken again";
+}
+
+class Window : public rendertest::RenderTest {};
+
+TEST_F(Window, DrawsTheSameFrameAsTheOffscreenPicture) {
+    std::string error;
+    auto window = WindowBackend::open({"test", 320, 180, false, false}, &error);
+    if (!window) {
+        GTEST_SKIP() << "no window here: " << error;
+    }
+    EXPECT_EQ(Screen::width(), window->width());
+    EXPECT_EQ(Screen::height(), window->height());
+    makeCamera({0, 0, 1, 1});
+    makeSprite("red", {1, 0, 0, 1}, {-3, 0, 0}).transform().localScale({3, 3, 1});
+    auto& half = makeSprite("half", {0, 1, 0, 1}, {3, 0, 0});
+    half.color = {1, 1, 1, 0.5f};
+    half.transform().localScale({3, 3, 1});
+    window->keepFrames(true);
+    WindowBackend* shown = window.get();
+    RenderSystem::get().attach(std::move(window));
+    h.step();
+    auto frame = shown->lastFrame();
+    ASSERT_TRUE(frame);
+    auto picture = render::renderFrame();
+    int w = picture->width(), hgt = picture->height();
+    for (auto [fx, fy] : {std::pair{0.5f, 0.9f}, std::pair{0.33f, 0.5f}, std::pair{0.67f, 0.5f},
+                          std::pair{0.1f, 0.1f}}) {
+        int x = static_cast<int>(fx * w), y = static_cast<int>(fy * hgt);
+        EXPECT_TRUE(near(frame->GetPixel(x, y), picture->GetPixel(x, y), 3.0f / 255))
+            << x << "," << y;
+    }
+    EXPECT_EQ(RenderSystem::get().framesPresented(), 1);
+}
+
+TEST_F(Window, ClosingTheWindowAsksToQuit) {
+    auto window = WindowBackend::open({"test", 200, 100, false, false});
+    if (!window) {
+        GTEST_SKIP() << "no window here";
+    }
+    EXPECT_TRUE(window->pollEvents());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->pollEvents());
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace
