@@ -51,6 +51,17 @@ TEST_F(CryptoTest, EmptyInputIsAnArgumentErrorAndMalformedInputIsAnError) {
     EXPECT_THROW(Crypto("otherkey").Decrypt("YWMbSIRJLgqagjU0oUBwqg=="), std::runtime_error);
 }
 
+TEST_F(CryptoTest, TheSampleProductShipsAUsableKey) {
+    const char* source = std::getenv("NUV_SOURCE_DIR");
+    engine::Application::setContentPath(std::string(source ? source : ".") + "/content");
+    auto key = NuvUtils::ProductSettings::GetString(Crypto::KEY_SETTING);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->size(), 8u);
+    Crypto crypto;
+    EXPECT_EQ(crypto.Decrypt(crypto.Encrypt("{}")), "{}");
+    EXPECT_EQ(logs().countContaining("saveFileKey"), 0);
+}
+
 TEST_F(CryptoTest, AMissingOrMalformedKeySettingIsReportedAndEveryUseFails) {
     for (std::optional<std::string> key :
          {std::optional<std::string>(), std::optional<std::string>("short"),
