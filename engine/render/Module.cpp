@@ -77,6 +77,12 @@ void addScreenLocator() {
     });
 }
 
+// A picture field of a scene file ({"asset": "sprites/fox"}). A missing picture is reported
+// and leaves an empty sprite, so the scene still loads.
+struct PictureField {
+    std::string asset;
+};
+
 // The fields every renderer has: sorting layer and order, material.
 template <typename R>
 void rendererFields(TypeFields<R> fields) {
@@ -88,11 +94,15 @@ void rendererFields(TypeFields<R> fields) {
 }
 
 void addComponents() {
+    ComponentRegistry::record<PictureField>("PictureField").field("asset", &PictureField::asset);
     ComponentRegistry::enumeration<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
                                                       {"Depth", CameraClearFlags::Depth},
                                                       {"Nothing", CameraClearFlags::Nothing}});
     rendererFields(ComponentRegistry::add<SpriteRenderer>("SpriteRenderer")
-                       .field("sprite", &SpriteRenderer::sprite)
+                       .property<PictureField>("sprite",
+                                               [](SpriteRenderer& r, const PictureField& p) {
+                                                   r.sprite = Sprite::LoadOrEmpty(p.asset);
+                                               })
                        .field("color", &SpriteRenderer::color)
                        .field("flipX", &SpriteRenderer::flipX)
                        .field("flipY", &SpriteRenderer::flipY));
@@ -181,7 +191,10 @@ void addComponents() {
                        .field("endColor", &ParticleSystem::endColor)
                        .field("endSize", &ParticleSystem::endSize)
                        .field("rotationSpeed", &ParticleSystem::rotationSpeed)
-                       .field("sprite", &ParticleSystem::sprite)
+                       .property<PictureField>("sprite",
+                                               [](ParticleSystem& ps, const PictureField& p) {
+                                                   ps.sprite = Sprite::LoadOrEmpty(p.asset);
+                                               })
                        .field("randomSeed", &ParticleSystem::randomSeed));
 }
 }  // namespace

@@ -523,11 +523,21 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
     }
     bool textured = src.texels != nullptr;
     bool gray = textured && cmd.program == ShaderProgram::Grayscale && cmd.effect > 0;
+    uint32_t effect = static_cast<uint32_t>(std::lround(Mathf::Clamp01(cmd.effect) * 256.0f));
+    // A region of one texel (a made-in-code 1 x 1 picture scaled over the view) is a plain
+    // colour: fill it as one.
+    uint32_t single = 0xFFFFFFFFu;
+    if (textured && !cmd.gradient && src.minX == src.maxX && src.minY == src.maxY) {
+        single = src.texels[static_cast<ptrdiff_t>(src.minY) * src.width + src.minX];
+        if (gray) {
+            single = grayPixel(single, effect);
+        }
+        textured = gray = false;
+    }
     SpanFn fn = textured ? (bilinear ? pickRest<true, true>(gray, cmd.gradient)
                                      : pickRest<true, false>(gray, cmd.gradient))
                          : pickRest<false, false>(false, cmd.gradient);
     Tint tint = Tint::of(cmd.color);
-    uint32_t effect = static_cast<uint32_t>(std::lround(Mathf::Clamp01(cmd.effect) * 256.0f));
     // Bilinear samples are centred on texels; nearest ones take the texel the point falls in.
     double centre = bilinear ? 0.5 : 0.0;
 
@@ -540,7 +550,7 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
 #else
     fast = fast && !textured;
 #endif
-    uint32_t solid = tintPixel(0xFFFFFFFFu, tint);
+    uint32_t solid = tintPixel(single, tint);
 
 #if defined(__SSE2__)
     if (fast && textured && S.y == 0 && T.x == 0 &&

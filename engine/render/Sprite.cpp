@@ -5,6 +5,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -96,6 +97,15 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& file) {
     texture->filterMode = settings.filter;
     Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     return Create(std::move(texture), rect, settings.pivot, settings.pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::LoadOrEmpty(const std::string& path) {
+    if (auto sprite = Resources::Load<Sprite>(path)) {
+        return sprite;
+    }
+    auto empty = std::make_shared<Sprite>();
+    empty->name = std::filesystem::path(path).filename().string();
+    return empty;
 }
 
 Bounds Sprite::bounds() const {

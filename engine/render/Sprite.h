@@ -23,6 +23,9 @@ class Sprite {
     // "pixelsPerUnit": n, "filterMode": "Point" | "Bilinear"}). A file that cannot be read gives
     // one error naming it and an empty sprite.
     static std::shared_ptr<Sprite> FromFile(const std::string& file);
+    // The sprite resource at `path`; an empty sprite when it is missing (the resources report
+    // the missing path once per call), so callers never hold nothing.
+    static std::shared_ptr<Sprite> LoadOrEmpty(const std::string& path);
 
     std::string name;
 

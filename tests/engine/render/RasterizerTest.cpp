@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 using namespace engine;
@@ -128,6 +129,24 @@ TEST(Rasterizer, TranslucentQuadsSharingAnEdgeCoverItOnce) {
         EXPECT_NEAR(covered, 410, 12) << "turn " << turn;
         EXPECT_TRUE(near(frame->GetPixel(25, 15), {0.5f, 0.5f, 0.5f, 1}, 1.0f / 255));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rasterizer, OneTexelPictureFillsLikeItsColourWithTheMaterial) {
+    engine::testing::Harness h;
+    auto texel = std::make_shared<Texture2D>(1, 1);
+    texel->SetPixel(0, 0, {1, 0, 0, 1});
+    auto sprite = Sprite::Create(texel, {0, 0, 1, 1}, {0, 0}, 1);
+    Material grey(Shader::Find("Sprites/Grayscale"));
+    auto frame = drawn([&](DrawContext& ctx) {
+        ctx.drawSprite(*sprite, Affine2D::trs({0, 0}, 0, {32, 48}), {1, 1, 1, 0.5f});
+        ctx.drawSprite(*sprite, Affine2D::trs({32, 0}, 0, {32, 48}), Color::white(), &grey);
+    });
+    EXPECT_TRUE(near(frame->GetPixel(5, 5), {0.5f, 0, 0, 1}, 1.0f / 255));
+    EXPECT_TRUE(near(frame->GetPixel(60, 40), {0.3f, 0.3f, 0.3f, 1}, 0.01f));
 }
 
 }  // namespace

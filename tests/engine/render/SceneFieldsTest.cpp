@@ -90,3 +90,24 @@ TEST_F(RenderSceneFields, SceneFilesConfigureEveryRenderingComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSceneFields, MissingPictureInASceneIsReportedOnceAndTheSceneStillLoads) {
+    scene::registerModule();
+    write("scenes/Holes.json", R"({"objects": [
+      {"name": "Hole", "components": [{"type": "SpriteRenderer", "sprite": {"asset": "sprites/nothing"}}]},
+      {"name": "Next", "components": [{"type": "Camera"}]}
+    ]})");
+    SceneFile::registerFolder(h.contentDir() + "/scenes");
+    h.loadScene("Holes");
+    ASSERT_EQ(SceneManager::activeSceneName(), "Holes");
+    auto* hole = GameObject::Find("Hole")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(hole && hole->sprite);
+    EXPECT_TRUE(hole->sprite->empty());
+    EXPECT_EQ(h.logs().countContaining("sprites/nothing"), 1);
+    EXPECT_TRUE(GameObject::Find("Next"));
+    render::renderFrame();
+}
+
+}  // namespace
