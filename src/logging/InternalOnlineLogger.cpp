@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Statics.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "src/common/ProductSettings.h"
@@ -110,6 +111,12 @@ void InternalOnlineLogger::Init() {
     auto& logger = host.AddComponent<InternalOnlineLogger>();
     std::lock_guard lock(registration().mutex);
     registration().instance = &logger;
+    // A new run starts without a logger, even if this one's object was never destroyed.
+    engine::Statics::registerReset([] {
+        std::lock_guard lock(registration().mutex);
+        registration().instance = nullptr;
+        registration().host = nullptr;
+    });
 }
 
 void InternalOnlineLogger::Log(const std::string& message, std::optional<Tags> tags, LogLevel level,

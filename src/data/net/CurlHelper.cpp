@@ -150,8 +150,8 @@ std::optional<std::string> CurlHelper::ToolPath() {
 }
 
 std::vector<std::string> CurlHelper::Arguments(const std::string& url, const std::string& target) {
-    return {"-C", "-",      "-L",    "--retry", "3",  "--retry-delay",
-            "0",  "--fail", "--url", url,       "-o", target};
+    return {"-C",    "-", "-L", "--retry", "3", "--retry-delay", "0", "--fail",  //
+            "--url", url, "-o", target};
 }
 
 bool CurlHelper::IsNormalState() const {
