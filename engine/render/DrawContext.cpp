@@ -1,5 +1,6 @@
 #include "engine/render/DrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Material.h"
@@ -82,6 +83,13 @@ void DrawContext::push(DrawCommand&& cmd, const ScreenQuad& quad) {
     cmd.edgeS = {quad.right.x, -quad.right.y};
     cmd.edgeT = {quad.up.x, -quad.up.y};
     cmd.clip = clips_.back();
+    // Objects placed at undefined or infinite numbers draw nothing.
+    for (float v :
+         {cmd.origin.x, cmd.origin.y, cmd.edgeS.x, cmd.edgeS.y, cmd.edgeT.x, cmd.edgeT.y}) {
+        if (!std::isfinite(v)) {
+            return;
+        }
+    }
     float xs[4] = {cmd.origin.x, cmd.origin.x + cmd.edgeS.x, cmd.origin.x + cmd.edgeT.x,
                    cmd.origin.x + cmd.edgeS.x + cmd.edgeT.x};
     float ys[4] = {cmd.origin.y, cmd.origin.y + cmd.edgeS.y, cmd.origin.y + cmd.edgeT.y,

@@ -469,7 +469,7 @@ void clearRect(const DrawCommand& cmd, Texture2D& target) {
 void drawQuad(const DrawCommand& cmd, Texture2D& target) {
     const Vector2 o = cmd.origin, S = cmd.edgeS, T = cmd.edgeT;
     double det = static_cast<double>(S.x) * T.y - static_cast<double>(T.x) * S.y;
-    if (std::fabs(det) < 1e-9) {
+    if (!(std::fabs(det) >= 1e-9) || !std::isfinite(det)) {
         return;
     }
     // (s, t) of a target point: inverse of p = o + s S + t T.
@@ -479,10 +479,11 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
     PixelRect clip = cmd.clip.intersect({0, 0, target.width(), target.height()});
     float xs[4] = {o.x, o.x + S.x, o.x + T.x, o.x + S.x + T.x};
     float ys[4] = {o.y, o.y + S.y, o.y + T.y, o.y + S.y + T.y};
-    PixelRect box{static_cast<int>(std::floor(*std::min_element(xs, xs + 4))),
-                  static_cast<int>(std::floor(*std::min_element(ys, ys + 4))),
-                  static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))),
-                  static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)))};
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+    PixelRect box{pixel(std::floor(*std::min_element(xs, xs + 4))),
+                  pixel(std::floor(*std::min_element(ys, ys + 4))),
+                  pixel(std::ceil(*std::max_element(xs, xs + 4))),
+                  pixel(std::ceil(*std::max_element(ys, ys + 4)))};
     box = box.intersect(clip);
     if (box.empty()) {
         return;
@@ -542,7 +543,8 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
     double centre = bilinear ? 0.5 : 0.0;
 
     // Plain tints of textures take the fast paths; grayscale and gradients the general one.
-    bool fast = !gray && !cmd.gradient;
+    // (16.16 fixed point holds texel coordinates of pictures up to 16384 pixels.)
+    bool fast = !gray && !cmd.gradient && tw <= 16384 && th <= 16384;
 #if defined(__SSE2__)
     __m128i tintLanes =
         _mm_set_epi16(0, 0, 0, 0, static_cast<short>(tint.a), static_cast<short>(tint.b),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "RenderFixture.h"
 #include "engine/core/ScreenLocator.h"
 #include "engine/render/DrawContext.h"
@@ -102,6 +105,20 @@ TEST_F(SpriteRendering, CamerasDrawByDepthEachInItsViewport) {
     EXPECT_TRUE(near(frame->GetPixel(250, 140), {1, 0, 1, 1})) << "inset background";
     EXPECT_TRUE(near(frame->GetPixel(280, 157), {0, 1, 0, 1})) << "inset shows the sprite, small";
     EXPECT_EQ(Camera::main(), &main);
+}
+
+TEST_F(SpriteRendering, UndefinedOrHugeTransformsDrawNothingOrClipWithoutHarm) {
+    makeCamera({0, 0, 1, 1});
+    auto& lost = makeSprite("lost", {1, 0, 0, 1}, {std::nanf(""), 0, 0});
+    auto& far = makeSprite("far", {1, 0, 0, 1}, {1e30f, 0, 0});
+    auto& huge = makeSprite("huge", {0, 1, 0, 1}, {0, 0, 0});
+    huge.transform().localScale({1e7f, 1e7f, 1});
+    huge.transform().eulerAngles({0, 0, 30});
+    auto frame = render::renderFrame();
+    EXPECT_TRUE(near(frame->GetPixel(10, 10), {0, 1, 0, 1}));
+    lost.transform().localScale({std::numeric_limits<float>::infinity(), 1, 1});
+    far.transform().eulerAngles({0, 0, std::nanf("")});
+    render::renderFrame();
 }
 
 TEST_F(SpriteRendering, MaterialCopyIsThisRendererAlone) {
