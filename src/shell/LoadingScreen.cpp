@@ -7,8 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
-#include "src/shell/LoadingScreenTextConfig.h"  // also says whether world text exists
+#include "src/shell/LoadingScreenTextConfig.h"
 #include "src/shell/PointerCapture.h"
 #include "src/shell/SceneInitMonitor.h"
 #include "src/shell/SceneNames.h"
@@ -35,15 +36,9 @@ engine::Tween fadeRenderer(engine::SpriteRenderer& r, Color to, float duration) 
 }
 }  // namespace
 
-#if NUV_SHELL_WORLD_TEXT
 engine::TextMesh* LoadingScreen::text() const {
     return static_cast<engine::TextMesh*>(textRenderer.get());
 }
-#else
-engine::TextMesh* LoadingScreen::text() const {
-    return nullptr;
-}
-#endif
 
 engine::SpriteRenderer* LoadingScreen::animRenderer() const {
     engine::GameObject* anim = animObject.get();
@@ -93,7 +88,6 @@ void LoadingScreen::SetColor(Color color) {
     if (engine::SpriteRenderer* r = animRenderer()) {
         fadeRenderer(*r, color, duration);
     }
-#if NUV_SHELL_WORLD_TEXT
     if (engine::TextMesh* t = text()) {
         engine::Tweens::To(
             t, [t] { return t->color.a; },
@@ -103,7 +97,6 @@ void LoadingScreen::SetColor(Color color) {
             color.a, duration)
             .SetEase(engine::Ease::Linear);
     }
-#endif
     if (engine::SpriteRenderer* r = bg.get()) {
         fadeRenderer(*r, color, duration).OnComplete([this, color] { fadeFinished(color); });
     } else {
@@ -148,7 +141,6 @@ engine::Routine LoadingScreen::waitAndUncover(std::shared_ptr<engine::AsyncOpera
     SetColor(kClearWhite);
 }
 
-#if NUV_SHELL_WORLD_TEXT
 void LoadingScreen::ShowLoadingText() {
     LoadingScreenTextConfig config = LoadingScreenTextConfig::GetConfig();
     engine::GameObject& holder = engine::GameObject::Create("LoadingText", &transform());
@@ -169,27 +161,20 @@ void LoadingScreen::ShowLoadingText() {
     t.alignment = config.GetAlignment();
     t.color = Color{config.TextColor.r, config.TextColor.g, config.TextColor.b, 0};
     t.text = config.Text;
-    t.fontSize = config.FontSize;
+    t.fontSize = static_cast<float>(config.FontSize);
     holder.transform().position(config.Position);
     t.size = {config.Width, config.Height};
     textRenderer = &t;
 }
-#else
-void LoadingScreen::ShowLoadingText() {
-    engine::Debug::LogWarning("The loading text needs the world text renderer");
-}
-#endif
 
 void LoadingScreen::forceVisible(bool visible) {
     Color color = visible ? kOpaqueWhite : kClearWhite;
     for (engine::SpriteRenderer* r : GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         r->color = color;
     }
-#if NUV_SHELL_WORLD_TEXT
     if (engine::TextMesh* t = text()) {
         t->color = color;
     }
-#endif
 }
 
 void LoadingScreen::CleanupTweens() {
@@ -202,11 +187,9 @@ void LoadingScreen::CleanupTweens() {
             engine::Tweens::Kill(r, false);
         }
     }
-#if NUV_SHELL_WORLD_TEXT
     if (engine::TextMesh* t = text()) {
         engine::Tweens::Kill(t, false);
     }
-#endif
     if (engine::GameObject* anim = animObject.get()) {
         engine::Tweens::Kill(anim, false);
         if (engine::SpriteRenderer* r = animRenderer()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
@@ -86,13 +87,14 @@ LoadingScreenTextConfig LoadingScreenTextConfig::FromJson(const std::string& tex
     if (root.contains("TextAlignment")) {
         config.TextAlignment = readText(root, "TextAlignment");
     }
-#if NUV_SHELL_WORLD_TEXT
-    if (!engine::TextAlignmentFromName(config.TextAlignment, config.alignment)) {
+    if (std::optional<engine::TextAlignment> parsed =
+            engine::ParseTextAlignment(config.TextAlignment)) {
+        config.alignment = *parsed;
+    } else {
         engine::Debug::LogWarning("Invalid TextAlignment value, defaulting to Center");
         config.alignment = engine::TextAlignment::Center;
         config.TextAlignment = "Center";
     }
-#endif
     return config;
 }
 

@@ -3,13 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-// The world text renderer is still being written: until it lands, alignments are kept by name.
-#if __has_include("engine/render/TextMesh.h")
-#include "engine/render/TextMesh.h"
-#define NUV_SHELL_WORLD_TEXT 1
-#else
-#define NUV_SHELL_WORLD_TEXT 0
-#endif
+#include "engine/render/TextAlignment.h"
 
 namespace NuvUtils {
 
@@ -28,12 +22,8 @@ struct LoadingScreenTextConfig {
     // The configuration as JSON with the field names as keys.
     std::string ToJson() const;
 
-#if NUV_SHELL_WORLD_TEXT
     // The alignment that TextAlignment names.
-    engine::TextAlignment GetAlignment() const {
-        return alignment;
-    }
-#endif
+    engine::TextAlignment GetAlignment() const { return alignment; }
 
     std::string Text = "Vă rugăm să așteptați!\nSe verifică fișierele...";
     // World position of the text.
@@ -47,10 +37,8 @@ struct LoadingScreenTextConfig {
     // Name of an alignment of the world text renderer ("Center", "TopLeft", ...).
     std::string TextAlignment = "Center";
 
-#if NUV_SHELL_WORLD_TEXT
   private:
     engine::TextAlignment alignment = engine::TextAlignment::Center;
-#endif
 };
 
 }  // namespace NuvUtils

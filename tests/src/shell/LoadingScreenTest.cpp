@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
 #include "src/shell/LoadingScreenTextConfig.h"
@@ -247,7 +248,6 @@ TEST_F(LoadingScreenTest, FollowsTheMainCameraAtZeroDepth) {
     EXPECT_EQ(s.transform().position(), (engine::Vector3{3, 4, 0}));
 }
 
-#if NUV_SHELL_WORLD_TEXT
 TEST_F(LoadingScreenTest, DefaultTextWithoutTheResource) {
     LoadingScreen& s = spawn();
     s.ShowLoadingText();
@@ -266,9 +266,7 @@ TEST_F(LoadingScreenTest, DefaultTextWithoutTheResource) {
     EXPECT_EQ(t->sortingLayerName(), "Layer1");
     EXPECT_EQ(h.logs().countContaining("loadingScreenTextConfig not found"), 1);
 }
-#endif
 
-#if NUV_SHELL_WORLD_TEXT
 TEST_F(LoadingScreenTest, TextTakesItsSortingLayerFromTheFirstPartThatExists) {
     struct Case {
         Parts parts;
@@ -297,9 +295,7 @@ TEST_F(LoadingScreenTest, TextTakesItsSortingLayerFromTheFirstPartThatExists) {
         engine::DestroyImmediate(&s.gameObject());
     }
 }
-#endif
 
-#if NUV_SHELL_WORLD_TEXT
 TEST_F(LoadingScreenTest, TextFadesOnlyInAlpha) {
     writeConfig(R"({"TextColor": {"r": 1, "g": 0.5, "b": 0, "a": 1}})");
     LoadingScreen& s = spawn();
@@ -311,20 +307,15 @@ TEST_F(LoadingScreenTest, TextFadesOnlyInAlpha) {
     h.runFor(0.2f);
     EXPECT_EQ(s.text()->color.g, 0.5f);
 }
-#endif
 
 TEST_F(LoadingScreenTest, ForceVisibleShowsEverySpriteAtOnce) {
     LoadingScreen& s = spawn();
-#if NUV_SHELL_WORLD_TEXT
     s.ShowLoadingText();
-#endif
     s.forceVisible(true);
     for (SpriteRenderer* r : s.GetComponentsInChildren<SpriteRenderer>(true)) {
         EXPECT_EQ(r->color, kOpaque) << r->name();
     }
-#if NUV_SHELL_WORLD_TEXT
     EXPECT_EQ(s.text()->color, kOpaque);
-#endif
     EXPECT_TRUE(fades.empty());
 }
 
@@ -376,9 +367,7 @@ class LoadingTextConfigTest : public ::testing::Test {
         EXPECT_EQ(c.TextColor, (Color{1, 1, 1, 1}));
         EXPECT_EQ(c.SortingOrder, 5);
         EXPECT_EQ(c.TextAlignment, "Center");
-#if NUV_SHELL_WORLD_TEXT
         EXPECT_EQ(c.GetAlignment(), engine::TextAlignment::Center);
-#endif
     }
 
     engine::testing::Harness h;
@@ -407,9 +396,7 @@ TEST_F(LoadingTextConfigTest, ResourceValuesReplaceTheDefaults) {
     EXPECT_EQ(c.TextColor, (Color{0, 0.5f, 1, 0.25f}));
     EXPECT_EQ(c.SortingOrder, -2);
     EXPECT_EQ(c.TextAlignment, "TopLeft");
-#if NUV_SHELL_WORLD_TEXT
     EXPECT_EQ(c.GetAlignment(), engine::TextAlignment::TopLeft);
-#endif
     EXPECT_TRUE(h.logs().entries().empty());
 }
 
@@ -421,7 +408,6 @@ TEST_F(LoadingTextConfigTest, KeysLeftOutKeepTheirDefaults) {
     expectDefaults(c);
 }
 
-#if NUV_SHELL_WORLD_TEXT
 TEST_F(LoadingTextConfigTest, UnknownAlignmentWarnsAndCentres) {
     for (const char* name : {"Middle", "center", ""}) {
         h.logs().clear();
@@ -434,7 +420,6 @@ TEST_F(LoadingTextConfigTest, UnknownAlignmentWarnsAndCentres) {
             1);
     }
 }
-#endif
 
 TEST_F(LoadingTextConfigTest, MalformedResourceLogsOneErrorAndGivesTheDefaults) {
     for (const char* text :

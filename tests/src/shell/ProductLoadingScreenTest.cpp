@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Module.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Module.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
@@ -81,10 +82,25 @@ TEST_F(ProductLoadingScreenTest, ShippedPrefabCarriesTheNavigatorThroughALoad) {
 TEST_F(ProductLoadingScreenTest, ShippedTextConfigReadsWithoutComplaint) {
     NuvUtils::LoadingScreenTextConfig config = NuvUtils::LoadingScreenTextConfig::GetConfig();
     EXPECT_EQ(config.Text, "Vă rugăm să așteptați!\nSe verifică fișierele...");
-#if NUV_SHELL_WORLD_TEXT
     EXPECT_EQ(config.GetAlignment(), engine::TextAlignment::Center);
-#endif
     EXPECT_TRUE(h.logs().entries().empty());
+}
+
+TEST_F(ProductLoadingScreenTest, ForcedScreenShowsTheShippedTextOpaque) {
+    auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/LoadingScreen");
+    ASSERT_TRUE(prefab);
+    Navigator::getInstance().setLoadingScreenTemplate<LoadingScreen>(prefab);
+    auto* screen = dynamic_cast<LoadingScreen*>(
+        Navigator::getInstance().ShowLoadingScreenTillNextScene(true, true));
+    ASSERT_NE(screen, nullptr);
+    engine::TextMesh* text = screen->text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Vă rugăm să așteptați!\nSe verifică fișierele...");
+    EXPECT_EQ(text->sortingLayerName(), screen->bg->sortingLayerName());
+    EXPECT_EQ(text->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(screen->bg->color, (engine::Color{1, 1, 1, 1}));
+    h.runFrames(3);
+    EXPECT_TRUE(h.logs().messages(engine::LogType::Error).empty());
 }
 
 }  // namespace
