@@ -1,16 +1,19 @@
 // Decoding speed of the video player's decoder on a 720p H.264 + AAC file, beside the ffmpeg
 // command line decoding the same file to nothing (`ffmpeg -i F -f null -`). Both decode every
 // picture and the sound track with FFmpeg's automatic thread count; the player's decoder also
-// converts each picture to RGBA, which is the work it exists for.
+// converts each picture to RGBA, the work it exists for, which the command line does not do.
+//
+// Wall-clock rates depend on what else the machine runs, so the comparison also gives CPU time
+// per picture (all threads), which is what decides the rate on a machine with few cores.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,46 +26,69 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Decoded {
+// One decoding of the file: pictures, real time and CPU time of the decoding loop.
+struct Run {
     int frames = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
 };
 
-// Opens the file and takes every picture and all sound as fast as the decoder gives them.
-Decoded decodeWithPlayerDecoder() {
-    auto start = std::chrono::steady_clock::now();
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Opens the file and takes every picture and all sound as fast as the decoder gives them. The
+// clocks start once the file is open, as the command line's do (its -benchmark figures start
+// after the input has been opened and probed).
+Run decodeWithPlayerDecoder() {
     engine::VideoDecoder decoder(NUV_BENCH_VIDEO, {});
     if (!decoder.waitUntilOpened(30s) || decoder.status() != engine::VideoDecoder::Status::Ready) {
         throw std::runtime_error("cannot open " + std::string(NUV_BENCH_VIDEO) + ": " +
                                  decoder.errorMessage());
     }
-    Decoded result;
+    auto start = std::chrono::steady_clock::now();
+    double cpuStart = processCpuSeconds();
+    Run run;
     engine::VideoFrame frame;
     engine::AudioChunk sound;
     while (decoder.waitForFrame(30s) && !decoder.finished()) {
         while (decoder.takeAudio(sound, 1e9)) {
         }
         if (decoder.takeFrame(frame)) {
-            ++result.frames;
+            ++run.frames;
             benchmark::DoNotOptimize(frame.rgba.data());
         }
         if (decoder.status() == engine::VideoDecoder::Status::Failed) {
             throw std::runtime_error(decoder.errorMessage());
         }
     }
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return result;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = processCpuSeconds() - cpuStart;
+    return run;
 }
 
-// Runs the ffmpeg command line and returns the real time of its decoding loop, as its
-// -benchmark line reports it ("bench: utime=...s stime=...s rtime=...s").
-double runCli() {
+// The value after `key` in ffmpeg's "bench: utime=1.0s stime=0.1s rtime=0.2s" line.
+double benchField(const std::string& text, const std::string& key) {
+    auto at = text.find("bench: utime=");
+    at = at == std::string::npos ? at : text.find(key, at);
+    if (at == std::string::npos) {
+        throw std::runtime_error("no -benchmark line from ffmpeg");
+    }
+    return std::stod(text.substr(at + key.size()));
+}
+
+// Runs the ffmpeg command line (no shell) and reads the real and CPU time of its decoding
+// loop from its -benchmark line.
+Run runCli(int frames) {
     char log[] = "/tmp/nuv-bench-ffmpeg-XXXXXX";
     int fd = mkstemp(log);
     if (fd < 0) {
         throw std::runtime_error("no temporary file");
     }
+    unlink(log);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd, STDERR_FILENO);
@@ -82,19 +108,17 @@ double runCli() {
     if (spawned != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
         close(fd);
-        unlink(log);
         throw std::runtime_error("ffmpeg did not run");
     }
-    std::string text(1 << 16, 0);
+    std::string text(1 << 16, '\0');
     ssize_t n = pread(fd, text.data(), text.size(), 0);
     close(fd);
-    unlink(log);
     text.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    auto at = text.find("rtime=");
-    if (at == std::string::npos) {
-        throw std::runtime_error("no -benchmark line from ffmpeg");
-    }
-    return std::stod(text.substr(at + 6));
+    Run run;
+    run.frames = frames;
+    run.seconds = benchField(text, "rtime=");
+    run.cpuSeconds = benchField(text, "utime=") + benchField(text, "stime=");
+    return run;
 }
 
 double median(std::vector<double> values) {
@@ -105,9 +129,9 @@ double median(std::vector<double> values) {
 void BM_PlayerDecoder720p(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
-        Decoded d = decodeWithPlayerDecoder();
-        frames = d.frames;
-        state.SetIterationTime(d.seconds);
+        Run run = decodeWithPlayerDecoder();
+        frames = run.frames;
+        state.SetIterationTime(run.seconds);
     }
     state.counters["frames"] = frames;
     state.counters["fps"] =
@@ -116,23 +140,28 @@ void BM_PlayerDecoder720p(benchmark::State& state) {
 BENCHMARK(BM_PlayerDecoder720p)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The player's decoder and the command line in turns, so that both see the same machine load;
-// the ratio is of the medians.
+// rates and ratios are of the medians.
 void BM_PlayerDecoderVersusCli720p(benchmark::State& state) {
-    std::vector<double> player;
-    std::vector<double> cli;
+    std::vector<double> playerTime, playerCpu, cliTime, cliCpu;
     int frames = 0;
     for (auto _ : state) {
-        Decoded d = decodeWithPlayerDecoder();
-        frames = d.frames;
-        player.push_back(d.seconds);
-        cli.push_back(runCli());
-        state.SetIterationTime(d.seconds + cli.back());
+        Run player = decodeWithPlayerDecoder();
+        Run cli = runCli(player.frames);
+        frames = player.frames;
+        playerTime.push_back(player.seconds);
+        playerCpu.push_back(player.cpuSeconds);
+        cliTime.push_back(cli.seconds);
+        cliCpu.push_back(cli.cpuSeconds);
+        state.SetIterationTime(player.seconds + cli.seconds);
     }
-    double playerFps = frames / median(player);
-    double cliFps = frames / median(cli);
+    double playerFps = frames / median(playerTime);
+    double cliFps = frames / median(cliTime);
     state.counters["player_fps"] = playerFps;
     state.counters["cli_fps"] = cliFps;
     state.counters["ratio"] = playerFps / cliFps;
+    state.counters["player_cpu_ms"] = 1000 * median(playerCpu) / frames;
+    state.counters["cli_cpu_ms"] = 1000 * median(cliCpu) / frames;
+    state.counters["cpu_ratio"] = median(cliCpu) / median(playerCpu);
 }
 BENCHMARK(BM_PlayerDecoderVersusCli720p)
     ->UseManualTime()
