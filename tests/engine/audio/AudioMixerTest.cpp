@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <memory>
 #include <thread>
@@ -138,9 +139,10 @@ TEST(AudioMixer, VoiceStartedAgainWhileTheMixerDropsItStaysInTheMix) {
     EXPECT_EQ(mixer.voiceCount(), 1u);
 }
 
-// The SDL device with the dummy driver (set for every test) pulls the mix on SDL's thread.
+// The SDL device with the dummy driver pulls the mix on SDL's thread.
 TEST(SdlAudioDevice, DummyDriverDrainsTheMixOnItsOwnThread) {
     engine::testing::Harness h;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL reads it when its audio starts
     AudioSystem& audio = AudioSystem::get();
     ASSERT_EQ(audio.useDevice(AudioDeviceKind::Sdl), AudioDeviceKind::Sdl)
         << "SDL_AUDIODRIVER=dummy should always open";
