@@ -274,11 +274,21 @@ void resampleRow(const Source& src, int texelRow, BlitScratch& b, uint64_t* out,
         }
         return;
     }
-    // Each column reads two neighbouring texels (see blitAxisAligned).
-    for (int c = 0; c < count; ++c) {
-        auto k = static_cast<size_t>(c);
+    // Each column reads two neighbouring texels (see blitAxisAligned); two columns a step.
+    auto column = [&](size_t k) {
         __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + b.i0[k]));
-        v = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), b.weights[k].v);
+        return _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), b.weights[k].v);
+    };
+    int c = 0;
+    for (; c + 1 < count; c += 2) {
+        auto k = static_cast<size_t>(c);
+        __m128i a = column(k), d = column(k + 1);
+        // Low halves hold each column's left texel, high halves its right one.
+        __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(a, d), _mm_unpackhi_epi64(a, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c), _mm_srli_epi16(sum, 8));
+    }
+    if (c < count) {
+        __m128i v = column(static_cast<size_t>(c));
         v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + c), v);
     }
