@@ -42,15 +42,21 @@
 #define NUV_HAVE_GAMEUTIL 1
 #endif
 
+#if __has_include("src/data/net/Module.h")
+#include "src/data/net/Module.h"
+#define NUV_HAVE_DATA_NET 1
+#endif
+
 namespace nuv {
 
 void RegisterAllModules() {
     engine::scene::registerModule();
-#ifdef NUV_HAVE_RENDER
-    engine::render::registerModule();
-#endif
+    // Physics first: a scripted click on an object means the centre of its collider.
 #ifdef NUV_HAVE_PHYSICS
     engine::physics::registerModule();
+#endif
+#ifdef NUV_HAVE_RENDER
+    engine::render::registerModule();
 #endif
 #ifdef NUV_HAVE_AUDIO
     engine::audio::registerModule();
@@ -69,6 +75,9 @@ void RegisterAllModules() {
 #endif
 #ifdef NUV_HAVE_SHELL
     NuvUtils::Shell::registerModule();
+#endif
+#ifdef NUV_HAVE_DATA_NET
+    NuvUtils::Data::Net::registerModule();
 #endif
 #ifdef NUV_HAVE_GAMEUTIL
     // After physics and rendering: its components hold their types.

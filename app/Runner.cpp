@@ -20,6 +20,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/ScriptPlayer.h"
 
@@ -87,6 +90,7 @@ int Run(const Options& o) {
     engine::ProjectSettings project;
     project.load(content + "/project.json");
     project.apply();
+    engine::SortingLayer::setLayers(project.sortingLayers);
     RegisterAllModules();
     engine::SceneFile::registerFolder(content + "/scenes");
     std::string first = o.scene.empty() ? project.firstScene : o.scene;
@@ -97,8 +101,34 @@ int Run(const Options& o) {
     }
     engine::SceneManager::LoadScene(first);
 
+    bool windowed = false;
+    if (!o.headless) {
+        engine::render::WindowOptions window;
+        window.title = project.productName;
+        window.width = o.windowWidth;
+        window.height = o.windowHeight;
+        window.fullscreen = o.fullscreen;
+        window.vsync = false;  // the loop paces frames itself
+        std::string error;
+        windowed = engine::render::openWindow(window, &error) != nullptr;
+        if (!windowed) {
+            engine::Debug::LogWarning("No window (" + error + "); running headless");
+        }
+    }
+    auto screenshotPath = [&o](const std::string& file) {
+        if (o.screenshotDir.empty() || fs::path(file).is_absolute()) {
+            return file;
+        }
+        return (fs::path(o.screenshotDir) / file).string();
+    };
+
     engine::Engine& engine = engine::Engine::get();
-    engine.inputStep = [] { engine::Input::beginFrame(); };
+    engine.inputStep = [windowed] {
+        if (windowed && !engine::render::pumpWindowEvents()) {
+            engine::Application::Quit();
+        }
+        engine::Input::beginFrame();
+    };
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto last = start;
@@ -129,6 +159,14 @@ int Run(const Options& o) {
         }
         engine.tick(delta);
         ++frames;
+        if (script) {
+            for (const auto& file : script->takeScreenshotRequests()) {
+                engine::render::saveScreenshot(screenshotPath(file));
+            }
+        }
+    }
+    if (!o.screenshotDir.empty()) {
+        engine::render::saveScreenshot(screenshotPath("final.png"));
     }
     engine::Application::notifyQuitting();
     int code = engine::Application::exitCode();

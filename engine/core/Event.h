@@ -25,6 +25,11 @@ public:
     Event() = default;
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    ~Event() {
+        if (alive_) {
+            *alive_ = false;
+        }
+    }
 
     // Adds a free listener.
     ListenerToken add(Fn fn) { return push(std::move(fn), nullptr, {}); }
@@ -75,6 +80,11 @@ public:
     // Calls every listener in subscription order. Listeners added during the call are not
     // called this time.
     void invoke(Args... args) {
+        // A listener may destroy the object that owns this event; the flag tells us to stop.
+        if (!alive_) {
+            alive_ = std::make_shared<bool>(true);
+        }
+        std::shared_ptr<bool> alive = alive_;
         ++depth_;
         size_t n = list_.size();
         for (size_t i = 0; i < n; ++i) {
@@ -83,6 +93,9 @@ public:
             }
             Fn fn = list_[i].fn;  // the listener may remove itself while running
             fn(args...);
+            if (!*alive) {
+                return;
+            }
         }
         --depth_;
         compact();
@@ -126,6 +139,7 @@ private:
     }
 
     std::vector<Listener> list_;
+    std::shared_ptr<bool> alive_;
     int depth_ = 0;
     ListenerToken nextToken_ = 1;
 };

@@ -99,10 +99,15 @@ void SceneManager::processPendingSwitch() {
     s.pending.reset();
     s.loading.invoke(p.name);
 
-    std::unique_ptr<Scene> old = std::move(s.active);
-    destroyRoots(*old);
-    std::string oldName = old->name();
-    old.reset();
+    // The old scene stays active while its objects go, so OnDestroy code that creates objects
+    // (a singleton fetched on the way out) has a scene to put them in; they go with it.
+    Scene& leaving = *s.active;
+    while (!leaving.roots().empty()) {
+        destroyRoots(leaving);
+        leaving.roots_.clear();
+    }
+    std::string oldName = leaving.name();
+    s.active.reset();
     if (!oldName.empty()) {
         s.unloaded.invoke(oldName);
     }

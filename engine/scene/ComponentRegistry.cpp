@@ -65,7 +65,8 @@ Component* findComponentByTypeName(GameObject& go, const std::string& typeName) 
         return nullptr;
     }
     for (const auto& c : go.components()) {
-        if (std::type_index(typeid(*c)) == entry->type) {
+        const Component& component = *c;
+        if (std::type_index(typeid(component)) == entry->type) {
             return c.get();
         }
     }

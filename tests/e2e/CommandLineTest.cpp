@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "NuvRun.h"
@@ -72,4 +73,22 @@ TEST(CommandLine, TraceHasSceneLoadsAndLogLinesWithTimeAndFrame) {
     EXPECT_TRUE(sawError);
 }
 
+}  // namespace
+
+namespace {
+TEST(CommandLine, ScreenshotsGoToTheScreenshotFolder) {
+    TempDir dir;
+    auto script = dir.write("shots.txt", "frames 2\nscreenshot early.png\nframes 2\nquit\n");
+    auto args = baseArgs(dir);
+    std::string shots = dir.path + "/shots";
+    args.insert(args.end(), {"--frames", "50", "--script", script, "--screenshot-dir", shots});
+    auto run = NuvRun::start(args);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* name : {"early.png", "final.png"}) {
+        std::ifstream png(shots + "/" + name, std::ios::binary);
+        char magic[4] = {};
+        png.read(magic, 4);
+        EXPECT_EQ(std::string(magic + 1, 3), "PNG") << name;
+    }
+}
 }  // namespace

@@ -120,3 +120,34 @@ TEST_F(SceneSwitchTest, WorldPositionThroughRotatedAndScaledParent) {
 }
 
 }  // namespace
+
+namespace {
+// Fetches a helper object on its way out, as singletons do.
+class CreatesOnDestroy : public Component {
+public:
+    void OnDestroy() override { GameObject::Create("made while leaving"); }
+};
+
+TEST_F(SceneSwitchTest, ObjectsCreatedWhileASceneIsLeavingGoWithIt) {
+    h.registerScene("Leaving", [](Scene&) { GameObject::Create("x").AddComponent<CreatesOnDestroy>(); });
+    h.loadScene("Leaving");
+    h.loadScene("One");
+    EXPECT_EQ(SceneManager::activeSceneName(), "One");
+    EXPECT_EQ(GameObject::Find("made while leaving"), nullptr);
+}
+
+class OwnsEvent : public Component {
+public:
+    Event<> fired;
+};
+
+TEST_F(SceneSwitchTest, ListenerThatDestroysTheEventsOwnerEndsTheDispatch) {
+    auto& owner = GameObject::Create("owner").AddComponent<OwnsEvent>();
+    int later = 0;
+    owner.fired.add([&] { DestroyImmediate(&owner.gameObject()); });
+    owner.fired.add([&] { ++later; });
+    owner.fired.invoke();
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(GameObject::Find("owner"), nullptr);
+}
+}  // namespace
