@@ -1,9 +1,19 @@
 #include "src/visual/Module.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/visual/AnimRandomStart.h"
+#include "src/visual/BackgroundRepeater.h"
+#include "src/visual/FollowerCam.h"
+#include "src/visual/LineRendererLayer.h"
 #include "src/visual/MultiDimensionalSpriteArray.h"
+#include "src/visual/NUVCam.h"
+#include "src/visual/NUVGrayscale.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ObjectSequenceNumberDisplay.h"
+#include "src/visual/RendererLayer.h"
+#include "src/visual/ScalePulser.h"
+#include "src/visual/ScalingBar.h"
+#include "src/visual/SpriteAnimation.h"
 
 namespace NuvUtils::Visual {
 
