@@ -10,10 +10,13 @@
 #include "src/visual/NUVGrayscale.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ObjectSequenceNumberDisplay.h"
+#include "src/visual/ParticleSystemCleaner.h"
 #include "src/visual/RendererLayer.h"
 #include "src/visual/ScalePulser.h"
 #include "src/visual/ScalingBar.h"
 #include "src/visual/SpriteAnimation.h"
+#include "src/visual/TweenCallbackHelper.h"
+#include "src/visual/TweenCleaner.h"
 
 namespace NuvUtils::Visual {
 
