@@ -11,7 +11,7 @@
 #include "src/data/ResolutionText.h"
 #include "src/data/SaveFileNode.h"
 #include "src/data/SettingsFactory.h"
-#include "src/data/SoundLayerVolumes.h"
+#include "src/sound/SoundManager.h"
 
 namespace NuvUtils::Data {
 namespace {
@@ -191,7 +191,9 @@ void SaveDataManager::storeVolume(SettingsType type, float value, const char* la
     checkVolume(value);
     store(type, SaveFileNode::TextOf(value));
     if (layerName) {
-        SoundLayerVolumes::set(layerName, value);
+        if (auto layer = Sound::SoundManager::getInstance()->getLayerByName(layerName)) {
+            layer->Volume(value);
+        }
     }
 }
 

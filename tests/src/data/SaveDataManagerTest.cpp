@@ -12,8 +12,8 @@
 #include "src/data/ProductFileNames.h"
 #include "src/data/ResolutionText.h"
 #include "src/data/SettingsFactory.h"
-#include "src/data/SoundLayerVolumes.h"
 #include "src/shell/ShellSettings.h"
+#include "src/sound/SoundManager.h"
 #include "tests/src/data/DataFixture.h"
 
 namespace data_test {
@@ -35,13 +35,16 @@ class SaveDataManagerTest : public DataFixture {
                                   [] { return std::string(kSettingsName); });
         engine::Screen::setSize(1280, 720);
         engine::QualitySettings::setNames({"Low", "Medium", "High"}, 1);
-        SoundLayerVolumes::provide([this](const std::string& layer, float volume) {
-            journal.push_back("layer " + layer + "=" + SaveFileNode::TextOf(volume));
-        });
+        auto sound = NuvUtils::Sound::SoundManager::getInstance();
+        for (const char* name : {"BACKGROUND", "VOICE", "SFX"}) {
+            std::string layer = name;
+            sound->getLayerByName(layer)->VolumeChangedEvent.add([this, layer](float volume) {
+                journal.push_back("layer " + layer + "=" + SaveFileNode::TextOf(volume));
+            });
+        }
     }
-    void TearDown() override {
-        SoundLayerVolumes::provide(nullptr);
-        DataFixture::TearDown();
+    float layerVolume(const char* name) {
+        return NuvUtils::Sound::SoundManager::getInstance()->getLayerByName(name)->Volume();
     }
 
     // Stores a document as an earlier run would have left it.
@@ -158,6 +161,8 @@ TEST_F(SaveDataManagerTest, StoringWritesThenAnnouncesThenSetsTheLayer) {
                     "layer SFX=0.25", "event MOVIE_VOLUME stored=0.5",
                     "event PLAYED_INTRO stored=true", "event PLAYED_INTRO stored=true"));
     EXPECT_EQ(flushes() - before, 6);
+    EXPECT_EQ(layerVolume("BACKGROUND"), 0.0f);
+    EXPECT_EQ(layerVolume("SFX"), 0.25f);
 }
 
 TEST_F(SaveDataManagerTest, ValuesOutOfRangeRaiseAndChangeNothing) {
@@ -189,6 +194,7 @@ TEST_F(SaveDataManagerTest, ValuesOutOfRangeRaiseAndChangeNothing) {
     }
     EXPECT_EQ(preferenceCopy(kSettingsName), document);
     EXPECT_FLOAT_EQ(store.backgroundVolume(), 0.126f);
+    EXPECT_EQ(layerVolume("BACKGROUND"), 1.0f);
     EXPECT_EQ(flushes(), before);
     EXPECT_TRUE(journal.empty());
     store.QualityLevel(2);
