@@ -213,6 +213,23 @@ TEST_F(AudibleSoundTest, VolumeChangeDropsAListedSoundThatLostItsSource) {
     EXPECT_EQ(m->defaultLayer->VolumeChangedEvent.count(), listeners - 1);
 }
 
+TEST_F(AudibleSoundTest, SoundWhoseObjectIsDestroyedFallsSilentWithoutCompletion) {
+    auto m = mgr();
+    auto& speaker = engine::GameObject::Create("Speaker");
+    auto a = m->Play(sound("tone", 0.5f), &speaker, false);
+    int done = 0;
+    countCompletions(a, done);
+    engine::DestroyImmediate(&speaker);
+    EXPECT_NE(mgr(), m);  // its processor went with it and reset the manager
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_FLOAT_EQ(a->Position(), 0.0f);
+    a->Play();
+    EXPECT_TRUE(
+        h.logs().contains(LogType::Warning, "Dew to construcor failure sound cannot play!"));
+    h.runFor(1);
+    EXPECT_EQ(done, 0);
+}
+
 TEST_F(AudibleSoundTest, MissingClipWarnsAndNeverPlays) {
     auto m = mgr();
     auto s = m->addSound(nullptr);
