@@ -47,6 +47,11 @@
 #define NUV_HAVE_DATA_NET 1
 #endif
 
+#if __has_include("src/sound/Module.h")
+#include "src/sound/Module.h"
+#define NUV_HAVE_SOUND 1
+#endif
+
 namespace nuv {
 
 void RegisterAllModules() {
@@ -75,6 +80,9 @@ void RegisterAllModules() {
 #endif
 #ifdef NUV_HAVE_SHELL
     NuvUtils::Shell::registerModule();
+#endif
+#ifdef NUV_HAVE_SOUND
+    NuvUtils::Sound::registerModule();
 #endif
 #ifdef NUV_HAVE_DATA_NET
     NuvUtils::Data::Net::registerModule();
