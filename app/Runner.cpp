@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Modules.h"
+#include "app/SystemTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
@@ -77,6 +78,7 @@ int Run(const Options& o) {
             std::cerr << "nuv: cannot write the trace file " << o.trace << '\n';
             return 2;
         }
+        TraceSystemEvents(*trace);
     }
     std::unique_ptr<engine::testing::ScriptPlayer> script;
     if (!o.script.empty()) {
