@@ -42,10 +42,73 @@ void registerSequences() {
                                                          &MultiDimensionalSpriteArray::elements);
 }
 
+void registerHousekeeping() {
+    ComponentRegistry::add<ParticleSystemCleaner>("ParticleSystemCleaner")
+        .field<float>("maxLifeTime", &ParticleSystemCleaner::maxLifeTime);
+    ComponentRegistry::add<TweenCleaner>("TweenCleaner");
+    ComponentRegistry::add<TweenCallbackHelper>("TweenCallbackHelper");
+}
+
+void registerCameras() {
+    ComponentRegistry::add<NUVCam>("NUVCam")
+        .field("attachedCamera", &NUVCam::attachedCamera)
+        .field("targetaspect", &NUVCam::targetaspect);
+    ComponentRegistry::enumeration<FollowerCam::UpdateType>(
+        {{"PerFrame", FollowerCam::UpdateType::PerFrame},
+         {"PerPhysicsStep", FollowerCam::UpdateType::PerPhysicsStep},
+         {"AfterFrame", FollowerCam::UpdateType::AfterFrame}});
+    ComponentRegistry::add<FollowerCam>("FollowerCam")
+        .field("target", &FollowerCam::target)
+        .field("followOnY", &FollowerCam::followOnY)
+        .field("followOnX", &FollowerCam::followOnX)
+        .field("constrainedOnX", &FollowerCam::constrainedOnX)
+        .field("constrainedOnY", &FollowerCam::constrainedOnY)
+        .field("useSmoothFollow", &FollowerCam::useSmoothFollow)
+        .field("useOffsetForSmooth", &FollowerCam::useOffsetForSmooth)
+        .field("smoothing", &FollowerCam::smoothing)
+        .field("updateToUse", &FollowerCam::updateToUse)
+        .field("minY", &FollowerCam::minY)
+        .field("maxY", &FollowerCam::maxY)
+        .field("minX", &FollowerCam::minX)
+        .field("maxX", &FollowerCam::maxX);
+}
+
+void registerEffects() {
+    ComponentRegistry::add<ScalePulser>("ScalePulser")
+        .field("defaultDuration", &ScalePulser::defaultDuration)
+        .field("defaultScaleAmount", &ScalePulser::defaultScaleAmount);
+    ComponentRegistry::enumeration<ScalingBar::ScaleOn>(
+        {{"X", ScalingBar::ScaleOn::X}, {"Y", ScalingBar::ScaleOn::Y}});
+    ComponentRegistry::add<ScalingBar>("ScalingBar")
+        .field("_precentage", &ScalingBar::_precentage)
+        .field("scaleType", &ScalingBar::scaleType);
+    ComponentRegistry::add<BackgroundRepeater>("BackgroundRepeater")
+        .field("scrollSpeed", &BackgroundRepeater::scrollSpeed)
+        .field("tileSizeZ", &BackgroundRepeater::tileSizeZ);
+    ComponentRegistry::add<SpriteAnimation>("SpriteAnimation")
+        .field("frames", &SpriteAnimation::frames)
+        .field("frameRate", &SpriteAnimation::frameRate)
+        .field("loop", &SpriteAnimation::loop)
+        .field("target", &SpriteAnimation::target);
+    ComponentRegistry::add<AnimRandomStart>("AnimRandomStart")
+        .field("AnimationControler", &AnimRandomStart::AnimationControler)
+        .field("MinStartTime", &AnimRandomStart::MinStartTime)
+        .field("MaxStartTime", &AnimRandomStart::MaxStartTime);
+    ComponentRegistry::add<NUVGrayscale>("NUVGrayscale")
+        .field("intensity", &NUVGrayscale::intensity);
+    ComponentRegistry::add<RendererLayer>("RendererLayer")
+        .field("sortingLayer", &RendererLayer::sortingLayer);
+    ComponentRegistry::add<LineRendererLayer>("LineRendererLayer")
+        .field("sortingLayer", &LineRendererLayer::sortingLayer);
+}
+
 }  // namespace
 
 void registerModule() {
     registerSequences();
+    registerHousekeeping();
+    registerCameras();
+    registerEffects();
 }
 
 }  // namespace NuvUtils::Visual

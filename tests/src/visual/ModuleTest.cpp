@@ -9,11 +9,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Module.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
+#include "src/visual/AnimRandomStart.h"
+#include "src/visual/BackgroundRepeater.h"
+#include "src/visual/FollowerCam.h"
+#include "src/visual/LineRendererLayer.h"
+#include "src/visual/NUVCam.h"
+#include "src/visual/NUVGrayscale.h"
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ObjectSequenceNumberDisplay.h"
+#include "src/visual/ParticleSystemCleaner.h"
+#include "src/visual/RendererLayer.h"
+#include "src/visual/ScalePulser.h"
+#include "src/visual/ScalingBar.h"
+#include "src/visual/SpriteAnimation.h"
+#include "src/visual/TweenCallbackHelper.h"
+#include "src/visual/TweenCleaner.h"
 
 namespace {
 
@@ -25,13 +42,17 @@ class VisualModuleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::scene::registerModule();
+        engine::render::registerModule();
         registerModule();
         registerModule();  // a second call changes nothing
     }
-    void loadScene(const std::string& body) {
-        auto path = std::filesystem::path(h.contentDir()) / "scenes/Visual.json";
+    void write(const std::string& relative, const std::string& body) {
+        auto path = std::filesystem::path(h.contentDir()) / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << body;
+    }
+    void loadScene(const std::string& body) {
+        write("scenes/Visual.json", body);
         engine::SceneFile::registerFolder(h.contentDir() + "/scenes");
         h.loadScene("Visual");
         ASSERT_EQ(engine::SceneManager::activeSceneName(), "Visual");
@@ -82,6 +103,85 @@ TEST_F(VisualModuleTest, SequencesAndNumberDisplaysComeFromTheSceneFile) {
     EXPECT_EQ(score.oldCurrentNumber, 1);
     EXPECT_EQ(component<ObjectSequence>("Score/D0").CurrentChildIndex(), 0u);
     EXPECT_EQ(component<ObjectSequence>("Score/D1").CurrentChildIndex(), 1u);
+}
+
+TEST_F(VisualModuleTest, CameraMotionAndEffectComponentsComeFromTheSceneFile) {
+    // The grayscale shader is content.
+    write("resources/Sprites/NUVGrayScale.shader",
+          R"({"program": "grayscale", "properties": {"_EffectAmount": 1}})");
+    loadScene(R"({"objects": [
+      {"name": "Player"},
+      {"name": "Main Camera", "components": [
+          {"type": "Camera"},
+          {"type": "NUVCam", "targetaspect": 1.5},
+          {"type": "FollowerCam", "target": {"ref": "Player"}, "followOnX": true,
+           "followOnY": true, "constrainedOnX": true, "constrainedOnY": false,
+           "useSmoothFollow": true, "useOffsetForSmooth": true, "smoothing": 0.4,
+           "updateToUse": "AfterFrame", "minX": -1, "maxX": 1, "minY": -2, "maxY": 2}]},
+      {"name": "Heart", "components": [{"type": "ScalePulser", "defaultDuration": 2,
+          "defaultScaleAmount": [0.2, 0.3, 0]}]},
+      {"name": "Bar", "components": [{"type": "ScalingBar", "_precentage": 40,
+          "scaleType": "X"}]},
+      {"name": "Sky", "components": [{"type": "BackgroundRepeater", "scrollSpeed": 1.5,
+          "tileSizeZ": 12}]},
+      {"name": "Bird", "components": [{"type": "SpriteRenderer"},
+          {"type": "SpriteAnimation", "frameRate": 8, "loop": false},
+          {"type": "AnimRandomStart", "AnimationControler": {"ref": "Bird"},
+           "MinStartTime": 2, "MaxStartTime": 3},
+          {"type": "NUVGrayscale", "intensity": 0.5}]},
+      {"name": "Label", "components": [{"type": "TextMesh"},
+          {"type": "RendererLayer", "sortingLayer": "Default"}]},
+      {"name": "Rope", "components": [{"type": "LineRenderer"},
+          {"type": "LineRendererLayer", "sortingLayer": "Default"}]},
+      {"name": "Stars", "components": [{"type": "ParticleSystem"},
+          {"type": "ParticleSystemCleaner", "maxLifeTime": 2}]},
+      {"name": "Flyer", "components": [{"type": "TweenCleaner"},
+          {"type": "TweenCallbackHelper"}]}
+    ]})");
+    auto& cam = component<NUVCam>("Main Camera");
+    EXPECT_FLOAT_EQ(cam.targetaspect, 1.5f);
+    EXPECT_EQ(cam.attachedCamera.get(), &component<engine::Camera>("Main Camera"));
+    EXPECT_EQ(NUVCam::Instance(), &cam);
+
+    auto& follower = component<FollowerCam>("Main Camera");
+    EXPECT_EQ(follower.target.get(), &GameObject::Find("Player")->transform());
+    EXPECT_TRUE(follower.followOnX && follower.followOnY && follower.constrainedOnX);
+    EXPECT_FALSE(follower.constrainedOnY);
+    EXPECT_TRUE(follower.useSmoothFollow && follower.useOffsetForSmooth);
+    EXPECT_FLOAT_EQ(follower.smoothing, 0.4f);
+    EXPECT_EQ(follower.updateToUse, FollowerCam::UpdateType::AfterFrame);
+    EXPECT_EQ(follower.minX, -1);
+    EXPECT_EQ(follower.maxX, 1);
+    EXPECT_EQ(follower.minY, -2);
+    EXPECT_EQ(follower.maxY, 2);
+
+    auto& pulser = component<ScalePulser>("Heart");
+    EXPECT_EQ(pulser.defaultDuration, 2);
+    EXPECT_EQ(pulser.defaultScaleAmount, (engine::Vector3{0.2f, 0.3f, 0}));
+    auto& bar = component<ScalingBar>("Bar");
+    EXPECT_EQ(bar.precentage(), 40);
+    EXPECT_EQ(bar.scaleType, ScalingBar::ScaleOn::X);
+    auto& sky = component<BackgroundRepeater>("Sky");
+    EXPECT_EQ(sky.scrollSpeed, 1.5f);
+    EXPECT_EQ(sky.tileSizeZ, 12);
+
+    auto& animation = component<SpriteAnimation>("Bird");
+    EXPECT_EQ(animation.frameRate, 8);
+    EXPECT_FALSE(animation.loop);
+    EXPECT_FALSE(animation.enabled());
+    auto& starter = component<AnimRandomStart>("Bird");
+    EXPECT_EQ(starter.AnimationControler.get(), &animation);
+    EXPECT_EQ(starter.ActualStartTime, 2);
+    auto& grey = component<NUVGrayscale>("Bird");
+    EXPECT_EQ(grey.intensity, 0.5f);
+    EXPECT_EQ(grey.renderer->material()->shader()->name(), "Sprites/NUVGrayScale");
+    EXPECT_EQ(grey.renderer->material()->GetFloat(engine::kEffectAmount), 0.5f);
+
+    EXPECT_EQ(component<RendererLayer>("Label").sortingLayer, "Default");
+    EXPECT_EQ(component<LineRendererLayer>("Rope").sortingLayer, "Default");
+    EXPECT_EQ(component<ParticleSystemCleaner>("Stars").maxLifeTime, 2);
+    component<TweenCleaner>("Flyer");
+    component<TweenCallbackHelper>("Flyer");
 }
 
 }  // namespace
