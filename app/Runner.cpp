@@ -26,6 +26,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/ScriptPlayer.h"
+#include "src/shell/AndroidInit.h"
 
 namespace nuv {
 namespace fs = std::filesystem;
@@ -101,6 +102,8 @@ int Run(const Options& o) {
                                 "/project.json or pass --scene");
         return 2;
     }
+    // The platform switches analytics off before any scene loads.
+    NuvUtils::AndroidInit::DisableAnalytcs();
     engine::SceneManager::LoadScene(first);
 
     bool windowed = false;

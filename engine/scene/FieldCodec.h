@@ -122,7 +122,7 @@ void ReadField(const nlohmann::json& j, F& out, LoadContext& ctx) {
             ReadField(j[i], out[i], ctx);
         }
     } else if constexpr (IsShared<F>::value) {
-        using T = typename F::element_type;
+        using T = std::remove_cv_t<typename F::element_type>;
         const char* key = std::is_same_v<T, Prefab> ? "prefab" : "asset";
         if (j.is_null()) {
             out = nullptr;

@@ -1,13 +1,19 @@
 #include "src/shell/Module.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Prefab.h"
+#include "src/shell/GlobalInit.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/NavigationEventManager.h"
 #include "src/shell/SceneInitMonitor.h"
+#include "src/shell/ServicesInit.h"
 
 namespace NuvUtils::Shell {
 
 void registerModule() {
+    engine::ComponentRegistry::add<GlobalInit>("GlobalInit")
+        .field("loadingScreenTemplate", &GlobalInit::loadingScreenTemplate);
+    engine::ComponentRegistry::add<ServicesInit>("ServicesInit");
     engine::ComponentRegistry::add<NavigationEventManager>("NavigationEventManager");
     engine::ComponentRegistry::add<SceneInitMonitor>("SceneInitMonitor")
         .field("FixedDelay", &SceneInitMonitor::FixedDelay)

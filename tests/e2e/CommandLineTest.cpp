@@ -8,7 +8,7 @@
 namespace {
 
 std::vector<std::string> baseArgs(const TempDir& dir) {
-    return {"--fast", "--content", NUV_CONTENT, "--data-dir", dir.path + "/data"};
+    return {"--fast", "--content", LocalContent(dir), "--data-dir", dir.path + "/data"};
 }
 
 TEST(CommandLine, HelpListsOptionsAndScriptLanguage) {
@@ -90,5 +90,32 @@ TEST(CommandLine, ScreenshotsGoToTheScreenshotFolder) {
         png.read(magic, 4);
         EXPECT_EQ(std::string(magic + 1, 3), "PNG") << name;
     }
+}
+}  // namespace
+
+namespace {
+TEST(Startup, FirstSceneRequestsTheLogoAndAsksForThePlayerScene) {
+    TempDir dir;
+    auto args = baseArgs(dir);
+    std::string trace = dir.path + "/trace.jsonl";
+    auto script = dir.write("start.txt", "wait 1\nexpect-log Client has right version.\nquit\n");
+    args.insert(args.end(), {"--seconds", "10", "--trace", trace, "--script", script});
+    setenv("NUV_DOCUMENTS_DIR", (dir.path + "/documents").c_str(), 1);
+    auto run = NuvRun::start(args);
+    unsetenv("NUV_DOCUMENTS_DIR");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    bool logo = false, playerAsked = false;
+    for (const auto& line : ReadLines(trace)) {
+        auto j = nlohmann::json::parse(line);
+        if (j["kind"] == "movie") {
+            logo = j["targetMovie"] == "logo.mp4" && j["targetScene"] == "Interface" &&
+                   j["type"] == "FORCED_TEMP_FILE";
+        }
+        if (j["kind"] == "log" && j["text"] == "Loading:VideoPlayer") {
+            playerAsked = true;
+        }
+    }
+    EXPECT_TRUE(logo);
+    EXPECT_TRUE(playerAsked);
 }
 }  // namespace

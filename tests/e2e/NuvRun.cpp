@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -70,4 +71,20 @@ std::vector<std::string> ReadLines(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string LocalContent(const TempDir& dir) {
+    std::string content = dir.path + "/content";
+    fs::copy(NUV_CONTENT, content, fs::copy_options::recursive);
+    std::ifstream in(content + "/settings.json");
+    nlohmann::ordered_json settings = nlohmann::ordered_json::parse(in);
+    in.close();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        const std::string& key = it.key();
+        if (key.find("Url") != std::string::npos) {
+            it.value() = "http://127.0.0.1:9/";
+        }
+    }
+    std::ofstream(content + "/settings.json") << settings.dump(2);
+    return content;
 }

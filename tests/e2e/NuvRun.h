@@ -21,3 +21,7 @@ struct TempDir {
 };
 
 std::vector<std::string> ReadLines(const std::string& path);
+
+// A copy of the sample product's content whose publisher and checker addresses point at a
+// closed port on this machine, so that a run never reaches outside.
+std::string LocalContent(const TempDir& dir);
