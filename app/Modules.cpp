@@ -52,6 +52,11 @@
 #define NUV_HAVE_SOUND 1
 #endif
 
+#if __has_include("src/visual/Module.h")
+#include "src/visual/Module.h"
+#define NUV_HAVE_VISUAL 1
+#endif
+
 namespace nuv {
 
 void RegisterAllModules() {
@@ -80,6 +85,9 @@ void RegisterAllModules() {
 #endif
 #ifdef NUV_HAVE_SHELL
     NuvUtils::Shell::registerModule();
+#endif
+#ifdef NUV_HAVE_VISUAL
+    NuvUtils::Visual::registerModule();
 #endif
 #ifdef NUV_HAVE_SOUND
     NuvUtils::Sound::registerModule();
