@@ -75,8 +75,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 void EventSystem::Process() {
+    // Handlers may destroy anything, this event system included: everything is held by handle.
+    Ref<Component> self(this);
     Canvas::ForceUpdateCanvases();
     sendUpdateToSelected();
+    if (!self) {
+        return;
+    }
 
     Vector2 position = Input::mousePosition().xy();
     pointer_.delta = started_ ? position - pointer_.position : Vector2{0, 0};
@@ -84,16 +89,22 @@ void EventSystem::Process() {
     started_ = true;
     auto hits = RaycastAll(position);
     pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    GameObject* over = pointer_.pointerCurrentRaycast.gameObject.get();
+    Ref<GameObject> over = pointer_.pointerCurrentRaycast.gameObject;
 
     if (Input::GetMouseButtonDown(0)) {
         processPress(over);
+        if (!self) {
+            return;
+        }
     }
     if (Input::GetMouseButtonUp(0)) {
         processRelease(over);
+        if (!self) {
+            return;
+        }
     }
-    processMove(over);
-    if (Input::GetMouseButton(0)) {
+    processMove(over.get());
+    if (self && Input::GetMouseButton(0)) {
         processDrag();
     }
 }
@@ -114,7 +125,7 @@ void EventSystem::deselectIfSelectionChanged(GameObject* over) {
     }
 }
 
-void EventSystem::processPress(GameObject* over) {
+void EventSystem::processPress(const Ref<GameObject>& over) {
     PointerEventData& p = pointer_;
     p.eligibleForClick = true;
     p.delta = {0, 0};
@@ -122,13 +133,16 @@ void EventSystem::processPress(GameObject* over) {
     p.useDragThreshold = true;
     p.pressPosition = p.position;
     p.pointerPressRaycast = p.pointerCurrentRaycast;
-    deselectIfSelectionChanged(over);
+    deselectIfSelectionChanged(over.get());
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
-    if (!pressed) {
-        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        over.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    Ref<GameObject> pressedRef(pressed);
+    if (!pressedRef) {
+        pressedRef =
+            Ref<GameObject>(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get()));
     }
+    pressed = pressedRef.get();
     float now = Time::unscaledTime();
     if (pressed && pressed == p.lastPress.get() && now - p.clickTime < kDoubleClickSeconds) {
         ++p.clickCount;
@@ -138,8 +152,8 @@ void EventSystem::processPress(GameObject* over) {
     p.clickTime = now;
     p.pointerPress = Ref<GameObject>(pressed);
     p.lastPress = Ref<GameObject>(pressed);
-    p.rawPointerPress = Ref<GameObject>(over);
-    p.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(over));
+    p.rawPointerPress = over;
+    p.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(over.get()));
     if (p.pointerDrag) {
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
             p.pointerDrag.get(),
@@ -147,11 +161,11 @@ void EventSystem::processPress(GameObject* over) {
     }
 }
 
-void EventSystem::processRelease(GameObject* over) {
+void EventSystem::processRelease(const Ref<GameObject>& over) {
     PointerEventData& p = pointer_;
     ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(),
                                               [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
     if (p.pointerPress && p.pointerPress.get() == clickHandler && p.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
             p.pointerPress.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(p); });

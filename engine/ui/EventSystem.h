@@ -45,8 +45,8 @@ class EventSystem : public Component {
 
   private:
     void sendUpdateToSelected();
-    void processPress(GameObject* over);
-    void processRelease(GameObject* over);
+    void processPress(const Ref<GameObject>& over);
+    void processRelease(const Ref<GameObject>& over);
     void processMove(GameObject* over);
     void processDrag();
     void deselectIfSelectionChanged(GameObject* over);
