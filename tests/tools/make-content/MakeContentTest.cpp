@@ -170,7 +170,11 @@ TEST_F(MakeContent, SoundsHaveTheirLengthsAndFormats) {
 }
 
 TEST_F(MakeContent, VideoIsATitleCardWithATone) {
-    engine::VideoDecoder decoder(out("streaming/c1i1.mp4"), {});
+    // One decoding thread: FFmpeg's frame threads synchronise inside uninstrumented libraries,
+    // which ThreadSanitizer builds would report.
+    engine::VideoDecoder::Options options;
+    options.threads = 1;
+    engine::VideoDecoder decoder(out("streaming/c1i1.mp4"), options);
     ASSERT_TRUE(decoder.waitUntilOpened(10s));
     ASSERT_EQ(decoder.status(), engine::VideoDecoder::Status::Ready) << decoder.errorMessage();
     engine::VideoStreamInfo info = decoder.info();
