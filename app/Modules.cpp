@@ -10,6 +10,7 @@
 #include "src/events/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
+#include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
 #include "src/visual/Module.h"
@@ -30,6 +31,7 @@ void RegisterAllModules() {
     NuvUtils::Common::Logging::registerModule();
     NuvUtils::Data::Net::registerModule();
     NuvUtils::Shell::registerModule();
+    NuvUtils::Interface::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
 }

@@ -5,7 +5,9 @@
 #include "src/shell/GlobalInit.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/NavigationEventManager.h"
+#include "src/shell/ProductConfig.h"
 #include "src/shell/SceneInitMonitor.h"
+#include "src/shell/ScoreKeeperCreator.h"
 #include "src/shell/ServicesInit.h"
 
 namespace NuvUtils::Shell {
@@ -23,6 +25,10 @@ void registerModule() {
         .field("bg", &LoadingScreen::bg)
         .field("characters", &LoadingScreen::characters)
         .field("animObject", &LoadingScreen::animObject);
+    ProductConfig::registerComponent();
+    engine::ComponentRegistry::add<ScoreKeeperCreator>("ScoreKeeperCreator")
+        .field("profileName", &ScoreKeeperCreator::profileName)
+        .field("saveHighScoreOnly", &ScoreKeeperCreator::saveHighScoreOnly);
 }
 
 }  // namespace NuvUtils::Shell

@@ -3,7 +3,8 @@
 namespace NuvUtils::Shell {
 
 // Registers the shell's scene components (navigation manager, scene initialisation monitor,
-// loading screen) with the component registry. Idempotent.
+// loading screen, start-up, product configuration, score keeper creation) with the component
+// registry. Idempotent.
 void registerModule();
 
 }  // namespace NuvUtils::Shell
