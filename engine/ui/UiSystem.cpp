@@ -233,6 +233,12 @@ UiSystem::UiSystem() {
             UiSystem::get().routeInput();
         }
     });
+    // Between frames the rectangles are laid out, also those of a scene loaded just now.
+    FrameHooks::add(FramePhase::EndOfFrame, [] {
+        if (UiSystem::exists()) {
+            UiSystem::get().updateCanvases();
+        }
+    });
 }
 
 void UiSystem::add(Canvas& canvas) {
