@@ -8,12 +8,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Module.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Module.h"
 #include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
+#include "src/gameutil/ArrowKeyMover.h"
 #include "src/gameutil/GridRep.h"
+#include "src/gameutil/MathNumberTyper.h"
+#include "src/gameutil/RocketChar.h"
 #include "src/gameutil/SimpleCalcGenerator.h"
+#include "src/visual/Module.h"
 
 namespace {
 
@@ -24,6 +32,8 @@ class GameUtilComponentsTest : public ::testing::Test {
     void SetUp() override {
         engine::scene::registerModule();
         engine::physics::registerModule();
+        engine::render::registerModule();
+        NuvUtils::Visual::registerModule();
         NuvUtils::GameUtil::RegisterGameUtilComponents();
     }
     void write(const std::string& relative, const std::string& body) {
@@ -88,6 +98,110 @@ TEST_F(GameUtilComponentsTest, BuilderMakesTheBoardFromAPrefabCell) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->name, "cell_2_1");
     EXPECT_EQ(cell->transform().position(), engine::Vector3(2, -1, 0));
+}
+
+// A digit display with looks 0-9 and the empty look 10, showing it.
+std::string digitDisplayJson(const std::string& name, float x) {
+    std::string looks;
+    std::string refs;
+    for (int look = 0; look <= 10; ++look) {
+        const std::string child = "L" + std::to_string(look);
+        looks += (look ? ", " : "") + std::string(R"({"name": ")") + child + R"("})";
+        refs += (look ? ", " : "") + std::string(R"({"ref": ")") + name + "/" + child + R"("})";
+    }
+    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) +
+           R"(, 3, 0]}, "children": [)" + looks +
+           R"(], "components": [{"type": "ObjectSequence", "_currentChild": 10, "children": [)" +
+           refs + "]}]}";
+}
+
+// A 1 x 1 collider object at (x, y), optionally switched off.
+std::string keyJson(const std::string& name, float x, float y, bool active = true) {
+    return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+           R"(, "transform": {"position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+           R"(, 0]}, "components": [{"type": "BoxCollider2D", "size": [1, 1]}]})";
+}
+
+TEST_F(GameUtilComponentsTest, NumberEntryAndCharactersComeFromTheSceneFile) {
+    std::string keys;
+    std::string keyRefs;
+    for (int digit = 0; digit < 4; ++digit) {
+        const std::string name = "K" + std::to_string(digit);
+        keys += keyJson(name, -4.5f + 1.5f * static_cast<float>(digit), 0) + ", ";
+        keyRefs += (digit ? ", " : "") + std::string(R"({"ref": ")") + name + R"("})";
+    }
+    loadScene(R"({"objects": [
+      {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera"}]},
+      )" + keys +
+              keyJson("Del", 3, 0) + ", " + digitDisplayJson("D0", -1) + ", " +
+              digitDisplayJson("D1", 1) + R"(,
+      {"name": "C0", "components": [{"type": "SpriteRenderer"}, {"type": "Blinker"}]},
+      {"name": "C1", "components": [{"type": "SpriteRenderer"}, {"type": "Blinker"}]},
+      {"name": "Pad", "components": [{"type": "MathKeyboard", "numberKeys": [)" +
+              keyRefs + R"(], "DeleteKey": {"ref": "Del"}}]},
+      {"name": "Answer", "components": [{"type": "MathNumberTyper", "keyboard": {"ref": "Pad"},
+          "useBlinkers": true, "carretBlinkers": [{"ref": "C0"}, {"ref": "C1"}],
+          "digits": [{"ref": "D0"}, {"ref": "D1"}]}]},
+      )" + keyJson("RocketLeft", -4, -4, false) +
+              ", " + keyJson("RocketRight", 4, -4, false) +
+              R"(,
+      {"name": "Rocket", "transform": {"position": [0, -2, 0]}, "components": [
+          {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "BoxCollider2D", "size": [1, 1]},
+          {"type": "RocketChar", "minX": -1, "maxX": 1, "horizontalSpeed": 2,
+           "jumpMaxForce": 100, "exceptioNames": ["Zone"], "canMove": true,
+           "leftArrow": {"ref": "RocketLeft"}, "rightArrow": {"ref": "RocketRight"}}]},
+      )" + keyJson("MoverUp", 0, -4) +
+              R"(,
+      {"name": "Mover", "transform": {"position": [0, 2, 0]}, "components": [
+          {"type": "ArrowKeyMover", "canMoveUp": true, "canMoveDown": false,
+           "canMoveLeft": true, "canMoveRight": true, "canMove": true,
+           "horizontalSpeed": 3, "verticalSpeed": 6, "minX": -2, "maxX": 2,
+           "minY": 0, "maxY": 4, "upArrow": {"ref": "MoverUp"}}]}
+    ]})");
+    h.step();
+    auto* camera = GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    auto clickOn = [&](const std::string& name) {
+        h.click(camera->WorldToScreenPoint(GameObject::Find(name)->transform().position()).xy());
+    };
+
+    auto* typer = GameObject::Find("Answer")->GetComponent<NuvUtils::GameUtil::MathNumberTyper>();
+    ASSERT_NE(typer, nullptr);
+    EXPECT_TRUE(typer->carretBlinkers[0]->blink);
+    clickOn("K3");
+    clickOn("K1");
+    clickOn("K2");
+    EXPECT_EQ(typer->Value(), 31);
+    clickOn("Del");
+    clickOn("K0");
+    EXPECT_EQ(typer->Value(), 30);
+    EXPECT_TRUE(GameObject::Find("D1")->findChild("L0")->activeSelf());
+    EXPECT_FALSE(GameObject::Find("D1")->findChild("L10")->activeSelf());
+
+    auto* rocket = GameObject::Find("Rocket")->GetComponent<NuvUtils::GameUtil::RocketChar>();
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(rocket->exceptioNames, std::vector<std::string>{"Zone"});
+    EXPECT_FLOAT_EQ(rocket->jumpMaxForce, 100);
+    EXPECT_TRUE(GameObject::Find("RocketLeft")->activeSelf());
+    h.pointerDown(camera->WorldToScreenPoint({4, -4, 0}).xy());
+    EXPECT_TRUE(rocket->goRight);
+    h.runFor(1);
+    // Held right at 2 units/s, it stops short of its bound.
+    EXPECT_GT(rocket->body->position().x, 0.9f);
+    EXPECT_LE(rocket->body->position().x, 1);
+    h.pointerUp(camera->WorldToScreenPoint({4, -4, 0}).xy());
+
+    auto* mover = GameObject::Find("Mover")->GetComponent<NuvUtils::GameUtil::ArrowKeyMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FALSE(mover->canMoveDown);
+    EXPECT_EQ(mover->upArrow.get(),
+              GameObject::Find("MoverUp")->GetComponent<engine::Collider2D>());
+    engine::Input::queue({engine::InputEvent::Kind::KeyDown, {}, 0, engine::KeyCode::S});
+    engine::Input::queue({engine::InputEvent::Kind::KeyDown, {}, 0, engine::KeyCode::D});
+    h.runFor(1);
+    EXPECT_FLOAT_EQ(mover->transform().position().y, 2);
+    EXPECT_GT(mover->transform().position().x, 1.9f);
+    EXPECT_LE(mover->transform().position().x, 2);
 }
 
 }  // namespace
