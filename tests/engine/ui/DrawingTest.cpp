@@ -145,9 +145,16 @@ TEST_F(Drawing, CameraCanvasesSortAmongSpritesAndOverlaysCoverAll) {
     canvas.worldCamera = Ref<Camera>(&camera);
     canvas.sortingOrder = 5;
     image(at("Strip", go.transform(), {30, 27, 30, 6}), kGreen);
+    go.AddComponent<GraphicRaycaster>();
+    int clicks = 0;
+    go.transform().Find("Strip")->gameObject().AddComponent<Button>().onClick.add(
+        [&] { ++clicks; });
     Canvas& overlay = makeCanvas("Overlay");
     image(at("Dot", overlay.transform(), {48, 28, 4, 4}), kYellow);
     h.step();
+    h.click({32, 30});
+    h.click({32, 25});
+    EXPECT_EQ(clicks, 1);
 
     auto frame = render::renderFrame();
     EXPECT_TRUE(near(frame->GetPixel(40, 30), kGreen)) << "canvas over the lower sprite";
@@ -159,6 +166,32 @@ TEST_F(Drawing, CameraCanvasesSortAmongSpritesAndOverlaysCoverAll) {
     canvas.sortingLayerName("Front");
     frame = render::renderFrame();
     EXPECT_TRUE(near(frame->GetPixel(53, 30), kGreen)) << "a later layer beats any order";
+}
+
+TEST_F(Drawing, NestedCanvasWithItsOwnSortingIsDrawnAndHitOnItsOwn) {
+    makeCamera(kBlack);
+    Canvas& back = makeCanvas("Back");
+    Canvas& middle = makeCanvas("Middle");
+    middle.sortingOrder = 5;
+    image(at("Cover", middle.transform(), {0, 0, 80, 60}), kBlue);
+    image(at("Plain", back.transform(), {0, 0, 40, 60}), kRed);
+    auto& popup = at("Popup", back.transform(), {40, 0, 40, 60});
+    auto& nested = popup.gameObject().AddComponent<Canvas>();
+    nested.overrideSorting = true;
+    nested.sortingOrder = 10;
+    image(makeRect("Face", popup, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), kGreen);
+    int clicks = 0;
+    popup.Find("Face")->gameObject().AddComponent<Button>().onClick.add([&] { ++clicks; });
+    h.step();
+    auto frame = render::renderFrame();
+    EXPECT_TRUE(near(frame->GetPixel(20, 30), kBlue)) << "the middle canvas covers the back one";
+    EXPECT_TRUE(near(frame->GetPixel(60, 30), kGreen)) << "the nested canvas sorts above both";
+    h.click({60, 30});
+    EXPECT_EQ(clicks, 1);
+    nested.overrideSorting = false;
+    EXPECT_TRUE(near(render::renderFrame()->GetPixel(60, 30), kBlue));
+    h.click({60, 30});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Drawing, WorldCanvasesDrawAndTakeThePointerInTheWorld) {
