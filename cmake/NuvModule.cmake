@@ -1,6 +1,11 @@
 # Helpers that give every module, test suite and benchmark the same shape.
 
 set(NUV_WARNINGS -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 at -O2/-O3 reports -Wrestrict inside libstdc++'s own string code (a known false
+  # positive of that compiler), so optimised builds would stop on the standard library.
+  list(APPEND NUV_WARNINGS -Wno-restrict)
+endif()
 if(NUV_WERROR)
   list(APPEND NUV_WARNINGS -Werror)
 endif()
