@@ -5,6 +5,7 @@
 #include "engine/render/Module.h"
 #include "engine/scene/Module.h"
 #include "engine/tween/Module.h"
+#include "engine/ui/Module.h"
 #include "engine/video/Module.h"
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
@@ -22,6 +23,7 @@ void RegisterAllModules() {
     // Physics before rendering: a scripted click on an object means the centre of its collider.
     engine::physics::registerModule();
     engine::render::registerModule();
+    engine::ui::registerModule();
     engine::audio::registerModule();
     engine::video::registerModule();
     engine::tween::registerModule();
