@@ -280,28 +280,26 @@ TEST_F(GameEndTest, OutroRestartReopensTheRememberedGame) {
     EXPECT_EQ(scene(), "Outro");
 }
 
-TEST_F(GameEndTest, DifficultyChoiceIsMadeOnceAndGoesOnToTheGame) {
+TEST_F(GameEndTest, DifficultyChoiceGoesOnToTheGame) {
     openChapter({game("cap1game2", ActionSubType::GAME_DIFICULTY), game("cap1game2")})
         .ProccessAction(false);
     settle();
     ASSERT_EQ(scene(), "DifficultySelector");
-    DificultySelector* selector = GameObject::Find("Selector")->GetComponent<DificultySelector>();
     ASSERT_TRUE(h.clickObject("Hard"));
-    EXPECT_EQ(DificultyLevel::SelectedDifficulty(), 1);
-    EXPECT_TRUE(selector->clicked);
-    selector->dificultySelect(GameObject::Find("Medium"), Events::MouseEventType::CLICK);
     EXPECT_EQ(DificultyLevel::SelectedDifficulty(), 1);
     settle();
     EXPECT_EQ(scene(), "cap1game2");
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
 }
 
-TEST_F(GameEndTest, MediumIsZeroAndBusyNavigationIgnoresTheChoice) {
+TEST_F(GameEndTest, OneChoiceOfMediumAndNoneWhileASceneLoads) {
     openChapter({game("cap1game2", ActionSubType::GAME_DIFICULTY), game("cap1game2"), none()});
     DificultyLevel::SelectedDifficulty(1);
     enter("DifficultySelector");
     DificultySelector* selector = GameObject::Find("Selector")->GetComponent<DificultySelector>();
     selector->dificultySelect(GameObject::Find("Medium"), Events::MouseEventType::CLICK);
+    EXPECT_TRUE(selector->clicked);
+    selector->dificultySelect(GameObject::Find("Hard"), Events::MouseEventType::CLICK);
     EXPECT_EQ(DificultyLevel::SelectedDifficulty(), 0);
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
 
