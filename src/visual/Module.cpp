@@ -1,3 +1,4 @@
+#include "src/visual/ActualFontSize.h"
 #include "src/visual/Module.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -94,6 +95,7 @@ void registerEffects() {
         .field("AnimationControler", &AnimRandomStart::AnimationControler)
         .field("MinStartTime", &AnimRandomStart::MinStartTime)
         .field("MaxStartTime", &AnimRandomStart::MaxStartTime);
+    ComponentRegistry::add<ActualFontSize>("ActualFontSize").field("FontSize", &ActualFontSize::FontSize);
     ComponentRegistry::add<NUVGrayscale>("NUVGrayscale")
         .field("intensity", &NUVGrayscale::intensity);
     ComponentRegistry::add<RendererLayer>("RendererLayer")
