@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "src/common/Errors.h"
-#include "src/events/IMouseEventSystem.h"
+#include "src/events/MouseEventComponent.h"
 
 namespace NuvUtils::Events {
 namespace {
@@ -17,19 +17,38 @@ int sign(int difference) {
 
 }  // namespace
 
-HitRenderOrder HitRenderOrder::of(const engine::Collider2D* collider) {
-    HitRenderOrder order;
+int LayerRanks::of(const engine::Renderer& renderer) {
+    int id = renderer.sortingLayerID();
+    for (int i = 0; i < count_; ++i) {
+        if (known_[i].first == id) {
+            return known_[i].second;
+        }
+    }
+    int rank = HitRenderOrder::layerRank(renderer.sortingLayerName());
+    if (count_ < kKnown) {
+        known_[count_++] = {id, rank};
+    }
+    return rank;
+}
+
+HitRenderOrder::HitRenderOrder(const engine::Collider2D* collider,
+                               MouseEventTargets::Target* target, LayerRanks& ranks)
+    : ranks_(&ranks) {
     if (!collider) {
-        return order;
+        return;
     }
-    const engine::GameObject& go = collider->gameObject();
-    order.hasCollider_ = true;
-    order.objectId_ = go.GetInstanceID();
-    order.hasEventComponent_ = go.GetComponent<IMouseEventSystem>() != nullptr;
-    if (order.hasEventComponent_) {
-        order.renderer_ = go.GetComponent<engine::Renderer>();
+    hasCollider_ = true;
+    object_ = &collider->gameObject();
+    // Components leave the registry when they are destroyed.
+    hasEventComponent_ = target && !target->components().empty();
+    if (hasEventComponent_) {
+        renderer_ = target->renderer();
     }
-    return order;
+}
+
+bool HitRenderOrder::newerThan(const HitRenderOrder& other) const {
+    // Instance ids grow with creation.
+    return object_ && other.object_ && object_->GetInstanceID() > other.object_->GetInstanceID();
 }
 
 int HitRenderOrder::compare(HitRenderOrder& other) {
@@ -54,7 +73,7 @@ int HitRenderOrder::compare(HitRenderOrder& other) {
 
 int HitRenderOrder::rank() {
     if (!rank_) {
-        rank_ = layerRank(renderer_->sortingLayerName());
+        rank_ = ranks_->of(*renderer_);
     }
     return *rank_;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "src/events/MouseEventProccessor.h"
+#include "src/events/MouseEventTargets.h"
 
 namespace NuvUtils::Events {
 
@@ -14,10 +15,12 @@ void MouseEventComponent::Awake() {
     if (!spriteCollider) {
         engine::Debug::LogWarning("2D Collider not found(" + gameObject().name + ")!");
     }
+    MouseEventTargets::add(*this);
 }
 
 void MouseEventComponent::OnDestroy() {
     canProces_ = false;
+    MouseEventTargets::remove(*this);
 }
 
 void MouseEventComponent::dispatchMouse(MouseEventType type) {

@@ -1,6 +1,8 @@
 #include "src/events/MouseEventProccessor.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +11,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "src/events/HitRenderOrder.h"
+#include "src/events/MouseEventComponent.h"
+#include "src/events/MouseEventTargets.h"
 #include "src/events/MouseState.h"
 
 namespace NuvUtils::Events {
@@ -69,24 +73,46 @@ void MouseEventProccessor::Update() {
     }
 }
 
+// The pointer's top hit in one processed frame. It is searched for when the frame first needs
+// it and kept for the frame's later events; it is searched for again only when listeners took
+// it out (destroyed, switched off, deactivated) or added or removed event components. Other
+// changes listeners make (new or moved colliders, new sorting orders) count from the next
+// frame.
+struct MouseEventProccessor::FrameHits {
+    engine::Vector3 position;
+    bool searched = false;
+    bool hadTop = false;
+    engine::Ref<engine::Collider2D> top;
+    MouseEventTargets::Target* topTarget = nullptr;
+    // Of the event registry when the top was found.
+    std::uint64_t generation = 0;
+};
+
+struct MouseEventProccessor::Hit {
+    engine::Collider2D* collider = nullptr;
+    MouseEventTargets::Target* target = nullptr;
+    std::uint64_t generation = 0;  // of the registry when `target` was found
+};
+
 void MouseEventProccessor::CheckPosition(engine::Vector3 position, const engine::Touch* touch) {
     MouseState state = touch ? MouseState::CreateFromTouch(*touch) : MouseState::CreateFromInput();
-    FrameHits hits{position, false, {}};
+    FrameHits hits;
+    hits.position = position;
     bool handled = false;
     if (state.Button0Down) {
-        engine::Collider2D* hit = getHit(hits);
-        if (checkHit(hit)) {
-            deliver(hit->gameObject(), MouseEventType::DOWN);
+        Hit hit = getHit(hits);
+        if (checkHit(hit.collider)) {
+            deliver(hit.collider->gameObject(), MouseEventType::DOWN, hit);
             handled = true;
         }
     }
     if (state.Button0Up) {
-        engine::Collider2D* hit = getHit(hits);
-        if (checkHit(hit)) {
-            engine::Ref<engine::GameObject> target = &hit->gameObject();
-            deliver(*target, MouseEventType::UP);
+        Hit hit = getHit(hits);
+        if (checkHit(hit.collider)) {
+            engine::Ref<engine::GameObject> target = &hit.collider->gameObject();
+            deliver(*target, MouseEventType::UP, hit);
             if (target) {
-                deliver(*target, MouseEventType::CLICK);
+                deliver(*target, MouseEventType::CLICK, hit);
             }
             handled = true;
         }
@@ -95,32 +121,31 @@ void MouseEventProccessor::CheckPosition(engine::Vector3 position, const engine:
         return;
     }
     if (state.Button0Pressed && !handled) {
-        engine::Collider2D* hit = getHit(hits);
-        if (checkHit(hit)) {
-            deliver(hit->gameObject(), MouseEventType::PRESSED);
+        Hit hit = getHit(hits);
+        if (checkHit(hit.collider)) {
+            deliver(hit.collider->gameObject(), MouseEventType::PRESSED, hit);
         }
     }
     hover(hits);
 }
 
 void MouseEventProccessor::hover(FrameHits& hits) {
-    engine::Collider2D* hit = getHit(hits);
-    IMouseEventSystem* current =
-        checkHit(hit) ? hit->gameObject().GetComponent<IMouseEventSystem>() : nullptr;
-    engine::Component* previous = lastHit.get();
-    auto* previousSystem = dynamic_cast<IMouseEventSystem*>(previous);
+    Hit hit = getHit(hits);
+    MouseEventComponent* current =
+        checkHit(hit.collider) && hit.target ? hit.target->first() : nullptr;
+    MouseEventComponent* previous = lastHit.get();
     if (!current) {
-        if (previousSystem && previousSystem->canProces()) {
-            previousSystem->entered(false);
-            previousSystem->dispatchMouse(MouseEventType::EXIT);
+        if (previous && previous->canProces()) {
+            previous->entered(false);
+            previous->dispatchMouse(MouseEventType::EXIT);
         }
         lastHit = nullptr;
         return;
     }
-    engine::Ref<engine::Component> currentRef = dynamic_cast<engine::Component*>(current);
-    if (previousSystem && previousSystem != current) {
-        if (previousSystem->canProces()) {
-            previousSystem->entered(false);
+    engine::Ref<MouseEventComponent> currentRef = current;
+    if (previous && previous != current) {
+        if (previous->canProces()) {
+            previous->entered(false);
             deliver(previous->gameObject(), MouseEventType::EXIT);
         } else {
             lastHit = nullptr;
@@ -130,45 +155,59 @@ void MouseEventProccessor::hover(FrameHits& hits) {
         lastHit = nullptr;  // an exit listener removed it
         return;
     }
-    if (lastHit.get() != currentRef.get()) {
-        lastHit = currentRef;
+    if (lastHit.get() != current) {
+        lastHit = current;
         current->entered(true);
-        deliver(currentRef->gameObject(), MouseEventType::ENTER);
+        deliver(current->gameObject(), MouseEventType::ENTER, hit);
     } else {
-        deliver(currentRef->gameObject(), MouseEventType::OVER);
+        deliver(current->gameObject(), MouseEventType::OVER, hit);
     }
 }
 
-engine::Collider2D* MouseEventProccessor::getHit(FrameHits& hits) const {
-    if (!hits.queried) {
-        hits.queried = true;
-        engine::Camera* camera = engine::Camera::main();
-        if (!camera) {
-            return nullptr;
+MouseEventProccessor::Hit MouseEventProccessor::getHit(FrameHits& hits) const {
+    if (hits.searched && hits.generation == MouseEventTargets::generation()) {
+        if (!hits.hadTop) {
+            return {};
         }
-        engine::Ray ray = camera->ScreenPointToRay(hits.position);
-        auto found = engine::Physics2D::RaycastAll(ray.origin.xy(), ray.direction.xy());
-        hits.colliders.reserve(found.size());
-        for (const engine::RaycastHit2D& h : found) {
-            hits.colliders.emplace_back(h.collider);
+        engine::Collider2D* top = hits.top.get();
+        if (top && top->isActiveAndEnabled()) {
+            return {top, hits.topTarget, hits.generation};
         }
     }
-    engine::Collider2D* top = nullptr;
+    Hit top = searchTop(hits.position);
+    hits.searched = true;
+    hits.hadTop = top.collider != nullptr;
+    hits.top = top.collider;
+    hits.topTarget = top.target;
+    hits.generation = top.generation;
+    return top;
+}
+
+MouseEventProccessor::Hit MouseEventProccessor::searchTop(engine::Vector3 position) {
+    Hit top;
+    top.generation = MouseEventTargets::generation();
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return top;
+    }
+    engine::Ray ray = camera->ScreenPointToRay(position);
+    auto found = engine::Physics2D::RaycastAll(ray.origin.xy(), ray.direction.xy());
+    LayerRanks ranks;
     HitRenderOrder topOrder;
-    for (const auto& ref : hits.colliders) {
-        engine::Collider2D* collider = ref.get();
-        if (!collider || !collider->isActiveAndEnabled()) {
-            continue;
-        }
-        HitRenderOrder order = HitRenderOrder::of(collider);
-        if (!top) {
-            top = collider;
+    for (const engine::RaycastHit2D& hit : found) {
+        engine::Collider2D* collider = hit.collider;
+        MouseEventTargets::Target* target = MouseEventTargets::find(collider->gameObject());
+        HitRenderOrder order(collider, target, ranks);
+        if (!top.collider) {
+            top.collider = collider;
+            top.target = target;
             topOrder = order;
             continue;
         }
         int c = order.compare(topOrder);
-        if (c > 0 || (c == 0 && order.objectId() > topOrder.objectId())) {
-            top = collider;
+        if (c > 0 || (c == 0 && order.newerThan(topOrder))) {
+            top.collider = collider;
+            top.target = target;
             topOrder = order;
         }
     }
@@ -179,32 +218,53 @@ bool MouseEventProccessor::checkHit(const engine::Collider2D* hit) {
     return hit && hit->gameObject().activeInHierarchy();
 }
 
-void MouseEventProccessor::deliver(engine::GameObject& target, MouseEventType type) const {
+void MouseEventProccessor::deliver(const engine::GameObject& target, MouseEventType type) const {
+    deliver(target, type, Hit{});
+}
+
+void MouseEventProccessor::deliver(const engine::GameObject& target, MouseEventType type,
+                                   const Hit& found) const {
+    // The entry found with the hit serves while no event component came or went.
+    bool known = found.target && found.generation == MouseEventTargets::generation() &&
+                 found.target->object() == &target;
+    MouseEventTargets::Target* entry = known ? found.target : MouseEventTargets::find(target);
+    if (!entry) {
+        return;
+    }
     // Listeners may add or destroy components while the event goes round.
-    std::vector<engine::Ref<engine::Component>> receivers;
-    for (IMouseEventSystem* system : target.GetComponents<IMouseEventSystem>()) {
-        receivers.emplace_back(dynamic_cast<engine::Component*>(system));
+    const auto& listed = entry->components();
+    if (listed.size() == 1) {
+        engine::Ref<MouseEventComponent> only = listed.front();
+        deliverTo(only.get(), type);
+        return;
     }
+    std::vector<engine::Ref<MouseEventComponent>> receivers = listed;
     for (const auto& ref : receivers) {
-        engine::Component* component = ref.get();
-        if (!component) {
-            continue;
-        }
-        auto* system = dynamic_cast<IMouseEventSystem*>(component);
-        if (mouseEventFilter_ && !mouseEventFilter_(*component)) {
-            continue;
-        }
-        if (!system->canProces() || !component->enabled()) {
-            continue;
-        }
-        system->dispatchMouse(type);
+        deliverTo(ref.get(), type);
     }
+}
+
+void MouseEventProccessor::deliverTo(MouseEventComponent* component, MouseEventType type) const {
+    if (!component) {
+        return;
+    }
+    if (mouseEventFilter_ && !mouseEventFilter_(*component)) {
+        return;
+    }
+    if (!component->canProces() || !component->enabled()) {
+        return;
+    }
+    component->dispatchMouse(type);
 }
 
 int MouseEventProccessor::compareRenderOrder(const engine::RaycastHit2D& a,
                                              const engine::RaycastHit2D& b) {
-    HitRenderOrder first = HitRenderOrder::of(a.collider);
-    HitRenderOrder second = HitRenderOrder::of(b.collider);
+    auto targetOf = [](const engine::Collider2D* c) {
+        return c ? MouseEventTargets::find(c->gameObject()) : nullptr;
+    };
+    LayerRanks ranks;
+    HitRenderOrder first(a.collider, targetOf(a.collider), ranks);
+    HitRenderOrder second(b.collider, targetOf(b.collider), ranks);
     return first.compare(second);
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -10,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "src/events/IMouseEventSystem.h"
+#include "src/events/MouseEventComponent.h"
 #include "src/events/MouseEventType.h"
 #include "src/shell/PointerCapture.h"
 
@@ -40,7 +40,7 @@ class MouseEventProccessor : public engine::Component, public IPointerCapture {
     // set it each time they start, since a fresh processor starts without.
     bool captureMouseMouveEvents = false;
     // The event component the pointer is over.
-    engine::Ref<engine::Component> lastHit;
+    engine::Ref<MouseEventComponent> lastHit;
 
     // The singleton; made on the object "MOUSE_EVENT_PROCCESSOR" when there is none.
     static MouseEventProccessor* Instance();
@@ -70,21 +70,20 @@ class MouseEventProccessor : public engine::Component, public IPointerCapture {
     void OnDestroy() override;
 
   private:
-    // The colliders under the pointer, found once per processed frame. Later searches of the
-    // same frame drop colliders that listeners destroyed or switched off meanwhile and rank
-    // the rest again, since listeners may change what is drawn on top.
-    struct FrameHits {
-        engine::Vector3 position;
-        bool queried = false;
-        std::vector<engine::Ref<engine::Collider2D>> colliders;
-    };
+    struct FrameHits;
+    struct Hit;
 
     static MouseEventProccessor* createInstance();
-    // The hit drawn on top, or null.
-    engine::Collider2D* getHit(FrameHits& hits) const;
+    // The hit drawn on top, or an empty hit.
+    Hit getHit(FrameHits& hits) const;
+    // Casts the pointer into the scene and ranks what it meets; the newest object wins ties.
+    static Hit searchTop(engine::Vector3 position);
     static bool checkHit(const engine::Collider2D* hit);
     // Sends an event to every event component of an object that may receive it.
-    void deliver(engine::GameObject& target, MouseEventType type) const;
+    void deliver(const engine::GameObject& target, MouseEventType type, const Hit& found) const;
+    void deliver(const engine::GameObject& target, MouseEventType type) const;
+    // One component of it, unless the filter refuses it, it is switched off or going.
+    void deliverTo(MouseEventComponent* component, MouseEventType type) const;
     void hover(FrameHits& hits);
 
     bool captureEvents_ = true;

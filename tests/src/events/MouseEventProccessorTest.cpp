@@ -370,8 +370,9 @@ TEST_F(Pointer, SpriteEventsNameTheSpriteRendererAsTarget) {
     EXPECT_EQ(targets[0], go.GetComponent<engine::SpriteRenderer>());
 }
 
-// Listeners of one event may change the scene before the next event of the same frame.
-TEST_F(Pointer, LaterEventsOfAFrameSeeWhatEarlierListenersChanged) {
+// A frame ranks its hits once: an object that a listener takes out loses the frame's later
+// events at once, while new sorting orders count from the next frame.
+TEST_F(Pointer, ListenersTakingTheTopOutPassTheRestOfTheFrameToTheHitBelow) {
     button("Below", {0, 0, 0}, "Layer2", 0);
     MouseEventSystem& top = button("Top", {0, 0, 0}, "Layer10", 0);
     top.MouseEvent.add([&](GameObject* target, MouseEventType type) {
@@ -383,15 +384,28 @@ TEST_F(Pointer, LaterEventsOfAFrameSeeWhatEarlierListenersChanged) {
     EXPECT_THAT(seen, ElementsAre("Top DOWN", "Below UP", "Below CLICK"));
 
     seen.clear();
-    MouseEventSystem& raised = button("Raised", {0, 0, 0}, "Layer0", 0);
-    GameObject::Find("Below")->GetComponent<MouseEventSystem>()->MouseEvent.add(
-        [&](GameObject*, MouseEventType type) {
-            if (type == MouseEventType::DOWN) {
-                raised.GetComponent<engine::SpriteRenderer>()->sortingLayerName("Layer10");
-            }
-        });
+    MouseEventSystem& shy = button("Shy", {0, 0, 0}, "Layer10", 0);
+    shy.MouseEvent.add([&](GameObject* target, MouseEventType type) {
+        if (type == MouseEventType::DOWN) {
+            target->GetComponent<engine::Collider2D>()->enabled(false);
+        }
+    });
     tap({0, 0, 0});
-    EXPECT_THAT(seen, ElementsAre("Below DOWN", "Raised UP", "Raised CLICK"));
+    EXPECT_THAT(seen, ElementsAre("Shy DOWN", "Below UP", "Below CLICK"));
+}
+
+TEST_F(Pointer, SortingChangesMadeByListenersCountFromTheNextFrame) {
+    MouseEventSystem& below = button("Below", {0, 0, 0}, "Layer2", 0);
+    MouseEventSystem& raised = button("Raised", {0, 0, 0}, "Layer0", 0);
+    below.MouseEvent.add([&](GameObject*, MouseEventType type) {
+        if (type == MouseEventType::DOWN) {
+            raised.GetComponent<engine::SpriteRenderer>()->sortingLayerName("Layer10");
+        }
+    });
+    tap({0, 0, 0});
+    tap({0, 0, 0});
+    EXPECT_THAT(seen, ElementsAre("Below DOWN", "Below UP", "Below CLICK", "Raised DOWN",
+                                  "Raised UP", "Raised CLICK"));
 }
 
 TEST_F(Pointer, DestroyedComponentsAreForgottenAndNeverCalled) {

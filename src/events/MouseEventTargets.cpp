@@ -1,0 +1,87 @@
+#include "src/events/MouseEventTargets.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
+#include "src/events/MouseEventComponent.h"
+
+namespace NuvUtils::Events {
+namespace {
+
+struct Registry {
+    std::unordered_map<const engine::GameObject*, MouseEventTargets::Target> targets;
+    std::uint64_t generation = 1;
+};
+
+Registry& registry() {
+    return engine::StaticSlot<Registry>::get();
+}
+
+}  // namespace
+
+MouseEventComponent* MouseEventTargets::Target::first() const {
+    for (const auto& ref : components_) {
+        if (MouseEventComponent* c = ref.get()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+engine::Renderer* MouseEventTargets::Target::renderer() {
+    // Components are only ever appended, so the first renderer stays first until it goes.
+    if (!renderer_) {
+        renderer_ = object_->GetComponent<engine::Renderer>();
+    }
+    return renderer_.get();
+}
+
+void MouseEventTargets::add(MouseEventComponent& component) {
+    Registry& r = registry();
+    const engine::GameObject& object = component.gameObject();
+    Target& target = r.targets.try_emplace(&object, object).first->second;
+    auto listed = [&target](const engine::Component* c) {
+        return std::any_of(target.components_.begin(), target.components_.end(),
+                           [c](const auto& ref) { return ref.get() == c; });
+    };
+    // Keep the object's component order, whatever order they came alive in.
+    std::vector<engine::Ref<MouseEventComponent>> ordered;
+    for (const auto& c : object.components()) {
+        if (c.get() == &component || listed(c.get())) {
+            ordered.emplace_back(dynamic_cast<MouseEventComponent*>(c.get()));
+        }
+    }
+    target.components_ = std::move(ordered);
+    ++r.generation;
+}
+
+void MouseEventTargets::remove(MouseEventComponent& component) {
+    if (!engine::StaticSlot<Registry>::exists()) {
+        return;
+    }
+    Registry& r = registry();
+    auto it = r.targets.find(&component.gameObject());
+    if (it == r.targets.end()) {
+        return;
+    }
+    auto& list = it->second.components_;
+    std::erase_if(list, [&component](const auto& ref) { return !ref || ref.get() == &component; });
+    if (list.empty()) {
+        r.targets.erase(it);
+    }
+    ++r.generation;
+}
+
+MouseEventTargets::Target* MouseEventTargets::find(const engine::GameObject& object) {
+    Registry& r = registry();
+    auto it = r.targets.find(&object);
+    return it == r.targets.end() ? nullptr : &it->second;
+}
+
+std::uint64_t MouseEventTargets::generation() {
+    return registry().generation;
+}
+
+}  // namespace NuvUtils::Events
