@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -26,7 +27,16 @@ NuvRun NuvRun::start(const std::vector<std::string>& args, const std::string& da
     NuvRun run;
     run.dataDir = dataDir;
     // Test-owned arguments only; quoted for the shell that collects the output.
-    std::string cmd = quote(NUV_BINARY);
+    // The run's documents and application-data folders sit beside its data folder, so a test
+    // never touches the user's own.
+    std::string cmd;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--data-dir" && !std::getenv("NUV_DOCUMENTS_DIR")) {
+            cmd = "NUV_DOCUMENTS_DIR=" + quote(args[i + 1] + "/documents") +
+                  " NUV_APPDATA_DIR=" + quote(args[i + 1] + "/appdata") + " ";
+        }
+    }
+    cmd += quote(NUV_BINARY);
     for (const auto& a : args) {
         cmd += " " + quote(a);
     }
