@@ -82,6 +82,8 @@ TEST_P(StartupOutcomeTest, EitherServiceOutcomeLeadsToTheLogoRequestAndThePlayer
                                                (servicesUp ? "True" : "False")),
               1);
     EXPECT_EQ(h.logs().count(LogType::Log, "Client has right version."), 1);
+    EXPECT_EQ(h.logs().count(LogType::Log, "Loading screen template set: LoadingScreen"), 1);
+    EXPECT_EQ(h.logs().count(LogType::Log, "Loading:VideoPlayer"), 1);
     EXPECT_TRUE(engine::Application::runInBackground());
     EXPECT_EQ(engine::Application::sleepTimeout(), engine::SleepTimeout::NeverSleep);
     EXPECT_EQ(Data::SettingsFactory::Settings(), &Data::SaveDataManager::getInstance());
