@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PointerFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -28,66 +29,9 @@ using engine::Vector3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+using namespace pointertest;
+
 namespace {
-
-// A camera at the origin looking at sprites of 2 x 2 units on named sorting layers. Every
-// pointer event of the sprites is written down as "name TYPE".
-class Pointer : public ::testing::Test {
-  protected:
-    explicit Pointer(engine::testing::Harness::Options options = {}) : h(options) {
-        engine::SortingLayer::setLayers({"Default", "Layer0", "Layer2", "Layer10", "Foreground"});
-        auto& cameraObject = GameObject::Create("Main Camera");
-        cameraObject.transform().position({0, 0, -10});
-        camera = &cameraObject.AddComponent<engine::Camera>();
-    }
-
-    // A sprite with a collider and no event component.
-    GameObject& sprite(const std::string& name, Vector3 position, const std::string& layer,
-                       int order) {
-        GameObject& go = GameObject::Create(name);
-        go.transform().position(position);
-        go.AddComponent<engine::BoxCollider2D>().size({2, 2});
-        auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-        renderer.sortingLayerName(layer);
-        renderer.sortingOrder = order;
-        return go;
-    }
-
-    // A sprite that receives pointer events, recorded in `seen`.
-    MouseEventSystem& button(const std::string& name, Vector3 position = {},
-                             const std::string& layer = "Default", int order = 0) {
-        auto& events = sprite(name, position, layer, order).AddComponent<MouseEventSystem>();
-        record(events);
-        return events;
-    }
-
-    void record(MouseEventSystem& events) {
-        events.MouseEvent.add([this](GameObject* target, MouseEventType type) {
-            seen.push_back(target->name + " " + MouseEventTypeName(type));
-        });
-    }
-
-    Vector2 screen(Vector3 world) const { return camera->WorldToScreenPoint(world).xy(); }
-    void queue(InputEvent::Kind kind, Vector3 world) {
-        engine::Input::queue({kind, screen(world), 0, engine::KeyCode::None});
-    }
-    // Moves the pointer there for the next frame and runs it.
-    void moveTo(Vector3 world) {
-        queue(InputEvent::Kind::MouseMove, world);
-        h.step();
-    }
-    // Press and release within one frame.
-    void tap(Vector3 world) {
-        queue(InputEvent::Kind::MouseMove, world);
-        queue(InputEvent::Kind::MouseDown, world);
-        queue(InputEvent::Kind::MouseUp, world);
-        h.step();
-    }
-
-    engine::testing::Harness h;
-    engine::Camera* camera = nullptr;
-    std::vector<std::string> seen;
-};
 
 TEST_F(Pointer, ProcessorLivesOnItsNamedObjectAndIsRemadeWithDefaultsAfterItGoes) {
     EXPECT_EQ(MouseEventProccessor::existing(), nullptr);
