@@ -41,11 +41,7 @@ class GenericMouseEvent : public MouseEventComponent {
     }
 
   protected:
-    void raise(MouseEventType type) override {
-        if (MouseEvent.count() > 0) {
-            MouseEvent.invoke(actualTarget.get(), type);
-        }
-    }
+    void raise(MouseEventType type) override { MouseEvent.invoke(actualTarget.get(), type); }
 };
 
 }  // namespace NuvUtils::Events

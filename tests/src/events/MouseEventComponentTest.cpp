@@ -91,9 +91,11 @@ TEST_F(Components, SceneChangeReplacesTheProcessorWithAFreshOne) {
     h.registerScene("First", scene("First"));
     h.registerScene("Second", scene("Second"));
     h.loadScene("First");
+    camera = engine::Camera::main();  // the fixture's went with the scene
     MouseEventProccessor::Instance()->captureMouseMouveEvents = true;
     h.click(screen({0, 0, 0}));
     h.loadScene("Second");
+    camera = engine::Camera::main();
     ASSERT_NE(MouseEventProccessor::existing(), nullptr);
     EXPECT_FALSE(MouseEventProccessor::existing()->captureMouseMouveEvents);
     h.click(screen({0, 0, 0}));
