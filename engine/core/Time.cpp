@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "engine/core/Statics.h"
@@ -7,9 +8,11 @@
 namespace engine {
 namespace {
 struct Clock {
-    float time = 0, delta = 0, unscaled = 0, unscaledDelta = 0, fixedDelta = 0.02f, fixedTime = 0;
+    float time = 0, delta = 0, unscaledDelta = 0, fixedDelta = 0.02f, fixedTime = 0;
+    // Read by log lines written on other threads (their time and frame).
+    std::atomic<float> unscaled{0};
+    std::atomic<int> frames{0};
     float scale = 1;
-    int frames = 0;
     bool manual = true;
     double realStart = Time::wallClock();
 };
@@ -22,7 +25,7 @@ float Time::unscaledTime() { return clock().unscaled; }
 float Time::unscaledDeltaTime() { return clock().unscaledDelta; }
 float Time::realtimeSinceStartup() {
     auto& c = clock();
-    return c.manual ? c.unscaled : static_cast<float>(wallClock() - c.realStart);
+    return c.manual ? c.unscaled.load() : static_cast<float>(wallClock() - c.realStart);
 }
 float Time::fixedDeltaTime() { return clock().fixedDelta; }
 void Time::fixedDeltaTime(float value) { clock().fixedDelta = value > 0 ? value : 0.02f; }
@@ -37,7 +40,7 @@ void Time::beginFrame(float unscaledDelta) {
     auto& c = clock();
     c.frames++;
     c.unscaledDelta = unscaledDelta;
-    c.unscaled += unscaledDelta;
+    c.unscaled = c.unscaled + unscaledDelta;
     c.delta = unscaledDelta * c.scale;
     c.time += c.delta;
 }
