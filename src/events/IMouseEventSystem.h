@@ -5,7 +5,8 @@
 namespace NuvUtils::Events {
 
 // What the pointer processor needs of an event component: its hover flag, whether it may still
-// receive events, and the delivery of one event.
+// receive events, and the delivery of one event. Event components implement it through
+// MouseEventComponent, which also enters them in the registry the processor searches.
 class IMouseEventSystem {
   public:
     virtual ~IMouseEventSystem() = default;

@@ -25,8 +25,9 @@ using MouseEventFilterDelegate = std::function<bool(engine::Component& target)>;
 
 // The process-wide pointer processor. Once per frame it casts the pointer into the 2D scene,
 // picks the hit drawn on top (objects with event components always rank above objects
-// without) and sends down, up, click, pressed, enter, over and exit events to the event
-// components of that object.
+// without; among equals the object made last) and sends down, up, click, pressed, enter, over
+// and exit events to the event components of that object. The top hit is found once per
+// frame, and again only when a listener takes it out or changes event components.
 //
 // The pointer is the primary touch while a finger is on the screen. On devices without touch
 // input the mouse drives it every frame (button 0 acting as the finger); on touch devices
