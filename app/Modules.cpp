@@ -15,6 +15,7 @@
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
 #include "src/visual/Module.h"
+#include "src/events/VisualMouseEvents.h"
 
 namespace nuv {
 
@@ -29,6 +30,7 @@ void RegisterAllModules() {
     engine::tween::registerModule();
     NuvUtils::Events::registerModule();
     NuvUtils::Visual::registerModule();
+    NuvUtils::Events::registerVisualMouseEvents();
     NuvUtils::Sound::registerModule();
     NuvUtils::Common::Logging::registerModule();
     NuvUtils::Data::Net::registerModule();
