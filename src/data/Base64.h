@@ -1,16 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "src/common/Base64.h"
 
 namespace NuvUtils::Data {
 
-// Base64 with the standard alphabet and '=' padding.
-class Base64 {
-  public:
-    static std::string Encode(std::string_view bytes);
-    // Decodes `text`; white space is skipped. Malformed text is a FormatError.
-    static std::string Decode(std::string_view text);
-};
+// The save file and the secondary store use the system's one Base64.
+using Base64 = Common::Base64;
 
 }  // namespace NuvUtils::Data

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "src/common/Base64.h"
 #include "src/common/Errors.h"
 
 namespace NuvUtils::Common::Logging {
@@ -89,33 +90,11 @@ std::string OnlineLoggerCrypto::SignPayload(const std::string& text, const std::
 }
 
 std::string OnlineLoggerCrypto::Base64Decode(const std::string& base64EncodedData) {
-    const std::string& in = base64EncodedData;
-    if (in.size() % 4 != 0) {
-        throw FormatError(kInvalidBase64);
-    }
-    std::string out(in.size() / 4 * 3, '\0');
-    int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                 reinterpret_cast<const unsigned char*>(in.data()),
-                                 static_cast<int>(in.size()));
-    if (length < 0) {
-        throw FormatError(kInvalidBase64);
-    }
-    // EVP_DecodeBlock counts the zero bytes that stand for '=' padding.
-    size_t padding = 0;
-    if (!in.empty() && in.back() == '=') {
-        padding = in[in.size() - 2] == '=' ? 2 : 1;
-    }
-    out.resize(static_cast<size_t>(length) - padding);
-    return out;
+    return Common::Base64::Decode(base64EncodedData);
 }
 
 std::string OnlineLoggerCrypto::Base64Encode(std::string_view bytes) {
-    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                 reinterpret_cast<const unsigned char*>(bytes.data()),
-                                 static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(length));
-    return out;
+    return Common::Base64::Encode(bytes);
 }
 
 std::string OnlineLoggerCrypto::EscapeDataString(const std::string& text) {
