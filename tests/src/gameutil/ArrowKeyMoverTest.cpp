@@ -90,7 +90,7 @@ void expectAt(Vector2 actual, Vector2 expected) {
 
 struct EdgeCase {
     const char* name;
-    void (ArrowKeyMover::*move)();
+    void (*move)(ArrowKeyMover&);
     Vector2 from;
     Vector2 to;
 };
@@ -107,22 +107,36 @@ TEST_P(BoxEdge, StepIsTakenOnlyWhenItEndsInsideTheBox) {
     mover->maxX = mover->maxY = 1;
     start();
     place(GetParam().from);
-    (mover->*GetParam().move)();
+    GetParam().move(*mover);
     expectAt(at(), GetParam().to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, BoxEdge,
     ::testing::Values(
-        EdgeCase{"left past the edge", &ArrowKeyMover::moveLeft, {0.05f, 0.5f}, {0.05f, 0.5f}},
-        EdgeCase{"left inside", &ArrowKeyMover::moveLeft, {0.15f, 0.5f}, {0.05f, 0.5f}},
-        EdgeCase{"left onto the edge", &ArrowKeyMover::moveLeft, {0.1f, 0.5f}, {0, 0.5f}},
-        EdgeCase{"right past the edge", &ArrowKeyMover::moveRight, {0.95f, 0.5f}, {0.95f, 0.5f}},
-        EdgeCase{"right inside", &ArrowKeyMover::moveRight, {0.5f, 0.5f}, {0.6f, 0.5f}},
-        EdgeCase{"up past the edge", &ArrowKeyMover::moveUp, {0.5f, 0.9f}, {0.5f, 0.9f}},
-        EdgeCase{"up inside", &ArrowKeyMover::moveUp, {0.5f, 0.5f}, {0.5f, 0.7f}},
-        EdgeCase{"down past the edge", &ArrowKeyMover::moveDown, {0.5f, 0.1f}, {0.5f, 0.1f}},
-        EdgeCase{"down inside", &ArrowKeyMover::moveDown, {0.5f, 0.5f}, {0.5f, 0.3f}}));
+        EdgeCase{"left past the edge",
+                 [](ArrowKeyMover& m) { m.moveLeft(); },
+                 {0.05f, 0.5f},
+                 {0.05f, 0.5f}},
+        EdgeCase{
+            "left inside", [](ArrowKeyMover& m) { m.moveLeft(); }, {0.15f, 0.5f}, {0.05f, 0.5f}},
+        EdgeCase{
+            "left onto the edge", [](ArrowKeyMover& m) { m.moveLeft(); }, {0.1f, 0.5f}, {0, 0.5f}},
+        EdgeCase{"right past the edge",
+                 [](ArrowKeyMover& m) { m.moveRight(); },
+                 {0.95f, 0.5f},
+                 {0.95f, 0.5f}},
+        EdgeCase{
+            "right inside", [](ArrowKeyMover& m) { m.moveRight(); }, {0.5f, 0.5f}, {0.6f, 0.5f}},
+        EdgeCase{
+            "up past the edge", [](ArrowKeyMover& m) { m.moveUp(); }, {0.5f, 0.9f}, {0.5f, 0.9f}},
+        EdgeCase{"up inside", [](ArrowKeyMover& m) { m.moveUp(); }, {0.5f, 0.5f}, {0.5f, 0.7f}},
+        EdgeCase{"down past the edge",
+                 [](ArrowKeyMover& m) { m.moveDown(); },
+                 {0.5f, 0.1f},
+                 {0.5f, 0.1f}},
+        EdgeCase{
+            "down inside", [](ArrowKeyMover& m) { m.moveDown(); }, {0.5f, 0.5f}, {0.5f, 0.3f}}));
 
 struct KeyCase {
     KeyCode key;
