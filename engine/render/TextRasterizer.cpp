@@ -1,5 +1,7 @@
 #include "engine/render/TextRasterizer.h"
 
+#include "engine/render/SurfaceTexture.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -96,23 +98,10 @@ int drawnSize(float pixelSize) {
 }
 
 std::shared_ptr<const Texture2D> toTexture(SDL_Surface* rendered) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) {
+    auto texture = render::TextureFromSurface(rendered);
+    if (!texture) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(texture->data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w),
-                    static_cast<const uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    Texture2D::Premultiply(texture->data(), static_cast<size_t>(texture->width()) *
-                                                static_cast<size_t>(texture->height()));
     texture->name = "TextRun";
     return texture;
 }

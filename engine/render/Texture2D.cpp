@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/render/SurfaceTexture.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -15,30 +17,6 @@ uint8_t toByte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
-// Copies a decoded surface into a texture, converting it to RGBA bytes.
-std::shared_ptr<Texture2D> fromSurface(SDL_Surface* loaded, std::string* error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) {
-            *error = SDL_GetError();
-        }
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(texture->data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w),
-                    static_cast<const uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    Texture2D::Premultiply(texture->data(), static_cast<size_t>(texture->width()) *
-                                                static_cast<size_t>(texture->height()));
-    return texture;
-}
 }  // namespace
 
 Texture2D::Texture2D(int width, int height)
@@ -63,7 +41,7 @@ std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& file, std::str
         }
         return nullptr;
     }
-    return fromSurface(loaded, error);
+    return render::TextureFromSurface(loaded, error);
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::string& bytes, std::string* error) {
@@ -75,7 +53,7 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::string& bytes, std::s
         }
         return nullptr;
     }
-    return fromSurface(loaded, error);
+    return render::TextureFromSurface(loaded, error);
 }
 
 uint32_t Texture2D::Pack(Color c) {
@@ -174,6 +152,30 @@ bool Texture2D::SaveToPNG(const std::string& file, std::string* error) const {
         return false;
     }
     return true;
+}
+
+std::shared_ptr<Texture2D> render::TextureFromSurface(SDL_Surface* loaded, std::string* error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        if (error) {
+            *error = SDL_GetError();
+        }
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(texture->data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
+                    static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    Texture2D::Premultiply(texture->data(), static_cast<size_t>(texture->width()) *
+                                                static_cast<size_t>(texture->height()));
+    return texture;
 }
 
 }  // namespace engine
