@@ -16,6 +16,8 @@ struct Store {
     bool loaded = false;
     nlohmann::json values = nlohmann::json::object();
     std::map<std::string, std::optional<std::string>> overrides;
+    // Whether the file was there to read.
+    bool found = false;
     // What went wrong reading the file, reported once the lock is released.
     std::string problem;
 };
@@ -30,10 +32,9 @@ std::string load(Store& s) {
     std::string text;
     std::string path = ProductSettings::FilePath();
     if (!engine::ReadWholeFile(path, text)) {
-        return "Product settings file " + path +
-               " is missing: the save-file key and the publisher's addresses are unknown, so "
-               "settings and scores cannot be saved.";
+        return {};  // said by the start-up, which knows it is the product running
     }
+    s.found = true;
     auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (!parsed.is_object()) {
         return "Product settings " + path + " are not a JSON object";
@@ -87,6 +88,19 @@ std::optional<std::string> ProductSettings::GetString(const std::string& key) {
     }
     report(problem);
     return value;
+}
+
+bool ProductSettings::Found() {
+    std::string problem;
+    bool found = false;
+    {
+        std::lock_guard lock(storeMutex());
+        Store& s = store();
+        problem = std::exchange(s.problem, {});
+        found = s.found;
+    }
+    report(problem);
+    return found;
 }
 
 void ProductSettings::Override(const std::string& key, std::optional<std::string> value) {

@@ -16,13 +16,16 @@ std::string SaveFileCopy::ReadStoredFile(const std::string& path) {
     if (!in) {
         throw IOError("Could not read " + path);
     }
-    // One byte more than allowed tells an oversized copy without reading it whole.
-    std::string stored(MAX_COPY_SIZE + 1, '\0');
-    in.read(stored.data(), static_cast<std::streamsize>(stored.size()));
+    // Read in pieces and stop one byte past the limit: an oversized copy is never read whole.
+    std::string stored;
+    char piece[16384];
+    while (stored.size() <= MAX_COPY_SIZE && in) {
+        in.read(piece, sizeof piece);
+        stored.append(piece, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         throw IOError("Could not read " + path);
     }
-    stored.resize(static_cast<size_t>(in.gcount()));
     CheckSize(stored, path);
     return stored;
 }

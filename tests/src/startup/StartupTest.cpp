@@ -85,6 +85,7 @@ TEST_P(StartupOutcomeTest, EitherServiceOutcomeLeadsToTheLogoRequestAndThePlayer
                                                (servicesUp ? "True" : "False")),
               1);
     EXPECT_EQ(h.logs().count(LogType::Log, "Client has right version."), 1);
+    EXPECT_EQ(h.logs().countContaining("Product settings file"), 0);
     EXPECT_EQ(h.logs().count(LogType::Log, "Loading screen template set: LoadingScreen"), 1);
     EXPECT_EQ(h.logs().count(LogType::Log, "Loading:VideoPlayer"), 1);
     EXPECT_TRUE(engine::Application::runInBackground());
