@@ -6,6 +6,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/tween/Tweens.h"
 #include "src/events/ParticleSystemEvent.h"
 #include "src/shell/Navigator.h"
 #include "src/shell/SceneNames.h"
@@ -123,6 +124,7 @@ void GameFrame::fadeBetweenQuestions() {
 
 void GameFrame::setAlpha(engine::GameObject& object, float alpha) {
     for (auto* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        engine::Tweens::Kill(renderer);
         renderer->color.a = alpha;
     }
 }

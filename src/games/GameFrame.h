@@ -88,8 +88,8 @@ class GameFrame : public Interface::Mivo_MainGameScript {
     // FadeInOut(0.7, 0.5) on the game's fade.
     void fadeBetweenQuestions();
 
-    // Every sprite of the object and its children at opacity `alpha`, at once or over
-    // `duration` seconds.
+    // Every sprite of the object and its children at opacity `alpha`, at once (ending their
+    // fades) or over `duration` seconds.
     static void setAlpha(engine::GameObject& object, float alpha);
     static void fadeAlpha(engine::GameObject& object, float alpha, float duration);
 
