@@ -15,7 +15,7 @@ class Prefab;
 // "components" ([{"type": "Name", field: value, ...}]) and "children". Unknown component types
 // or fields fail with a message naming the file, the object and the field.
 class SceneFile {
-public:
+  public:
     // Builds the objects of a scene file into `scene` (as roots, not yet woken). Throws
     // SceneFileError.
     static void loadInto(Scene& scene, const std::string& file);

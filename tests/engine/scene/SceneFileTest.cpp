@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -25,9 +26,15 @@ struct Spot {
     Vector2 where;
 };
 
+// A record that holds a reference.
+struct Anchor {
+    std::string name;
+    Ref<GameObject> at;
+};
+
 // A component with one field of each kind a scene file can hold.
 class Probe : public Component {
-public:
+  public:
     int count = 0;
     float speed = 0;
     bool flag = false;
@@ -45,12 +52,54 @@ public:
     void Awake() override { awokeWithTarget = static_cast<bool>(target); }
 };
 
+// A component whose fields are all accessor pairs: the values reach it only through setters,
+// and it remembers the order in which they arrived.
+class Gauge : public Component {
+  public:
+    void target(const Ref<GameObject>& v) {
+        target_ = v;
+        applied_.push_back("target");
+    }
+    void peers(const std::vector<Ref<Probe>>& v) {
+        peers_ = v;
+        applied_.push_back("peers");
+    }
+    void anchor(const Anchor& v) {
+        anchor_ = v;
+        applied_.push_back("anchor");
+    }
+    void level(const float& v) {
+        level_ = v;
+        applied_.push_back("level");
+    }
+    void label(const std::string& v) {
+        label_ = v;
+        applied_.push_back("label");
+    }
+    const Ref<GameObject>& target() const { return target_; }
+    const std::vector<Ref<Probe>>& peers() const { return peers_; }
+    const Anchor& anchor() const { return anchor_; }
+    float level() const { return level_; }
+    const std::string& label() const { return label_; }
+    const std::vector<std::string>& applied() const { return applied_; }
+
+  private:
+    Ref<GameObject> target_;
+    std::vector<Ref<Probe>> peers_;
+    Anchor anchor_;
+    float level_ = 0;
+    std::string label_;
+    std::vector<std::string> applied_;
+};
+
 class SceneFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene::registerModule();
         ComponentRegistry::enumeration<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
-        ComponentRegistry::record<Spot>("Spot").field("label", &Spot::label).field("where", &Spot::where);
+        ComponentRegistry::record<Spot>("Spot")
+            .field("label", &Spot::label)
+            .field("where", &Spot::where);
         ComponentRegistry::add<Probe>("Probe")
             .field("count", &Probe::count)
             .field("speed", &Probe::speed)
@@ -65,6 +114,17 @@ protected:
             .field("peer", &Probe::peer)
             .field("text", &Probe::text)
             .field("prefab", &Probe::prefab);
+        ComponentRegistry::record<Anchor>("Anchor")
+            .field("name", &Anchor::name)
+            .field("at", &Anchor::at);
+        ComponentRegistry::add<Gauge>("Gauge")
+            .property<Ref<GameObject>>("target",
+                                       [](Gauge& g, const Ref<GameObject>& v) { g.target(v); })
+            .property<std::vector<Ref<Probe>>>(
+                "peers", [](Gauge& g, const std::vector<Ref<Probe>>& v) { g.peers(v); })
+            .property<Anchor>("anchor", [](Gauge& g, const Anchor& v) { g.anchor(v); })
+            .property<float>("level", [](Gauge& g, const float& v) { g.level(v); })
+            .property<std::string>("label", [](Gauge& g, const std::string& v) { g.label(v); });
     }
     std::string write(const std::string& relative, const std::string& text) {
         auto path = std::filesystem::path(h.contentDir()) / relative;
@@ -77,7 +137,8 @@ protected:
 
 TEST_F(SceneFileTest, ReadsEveryFieldKindAndWakesAfterReferencesResolve) {
     write("resources/notes.txt", "hello");
-    write("resources/prefabs/Star.json", R"({"name": "Star", "components": [{"type": "Probe", "count": 7}]})");
+    write("resources/prefabs/Star.json",
+          R"({"name": "Star", "components": [{"type": "Probe", "count": 7}]})");
     write("scenes/Main.json", R"({"objects": [
       {"name": "A", "transform": {"position": [1, 2, 0], "rotation": 90, "scale": [2, 2, 1]},
        "components": [{"type": "Probe", "count": 3, "speed": 1.5, "flag": true, "title": "x\"y",
@@ -117,6 +178,46 @@ TEST_F(SceneFileTest, ReadsEveryFieldKindAndWakesAfterReferencesResolve) {
     EXPECT_FALSE(GameObject::Find("B"));  // inactive objects are not found
 }
 
+TEST_F(SceneFileTest, AccessorPairsReceiveResolvedReferences) {
+    write("scenes/Main.json", R"({"objects": [
+      {"name": "G", "components": [{"type": "Gauge", "target": {"ref": "B"},
+         "peers": [{"ref": "B", "component": "Probe"}, {"ref": "C"}],
+         "anchor": {"name": "here", "at": {"ref": "C"}}, "level": 2}]},
+      {"name": "B", "components": [{"type": "Probe", "count": 1}]},
+      {"name": "C", "components": [{"type": "Probe", "count": 2}]}
+    ]})");
+    SceneFile::registerFolder(h.contentDir() + "/scenes");
+    h.loadScene("Main");
+    Gauge* g = GameObject::Find("G")->GetComponent<Gauge>();
+    EXPECT_EQ(g->target().get(), GameObject::Find("B"));
+    ASSERT_EQ(g->peers().size(), 2u);
+    EXPECT_EQ(g->peers()[0]->count, 1);
+    EXPECT_EQ(g->peers()[1]->count, 2);
+    EXPECT_EQ(g->anchor().name, "here");
+    EXPECT_EQ(g->anchor().at.get(), GameObject::Find("C"));
+    EXPECT_FLOAT_EQ(g->level(), 2);
+    EXPECT_TRUE(h.logs().messages(LogType::Error).empty());
+}
+
+TEST_F(SceneFileTest, FieldsAreAppliedInFileOrder) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"level", "label", "anchor"}, {"label", "anchor", "level"}, {"anchor", "level", "label"}};
+    const std::map<std::string, std::string> values = {
+        {"level", "1"}, {"label", "\"x\""}, {"anchor", R"({"name": "n"})"}};
+    for (const auto& order : orders) {
+        std::string fields;
+        for (const auto& name : order) {
+            fields += ", \"" + name + "\": " + values.at(name);
+        }
+        std::string file = write(
+            "scenes/Order.json",
+            R"({"objects": [{"name": "G", "components": [{"type": "Gauge")" + fields + "}]}]}");
+        Scene scratch("scratch");
+        SceneFile::loadInto(scratch, file);
+        EXPECT_EQ(scratch.roots().at(0)->GetComponent<Gauge>()->applied(), order);
+    }
+}
+
 TEST_F(SceneFileTest, BadFilesNameTheFileObjectAndField) {
     struct Case {
         const char* body;
@@ -148,7 +249,8 @@ TEST_F(SceneFileTest, BadFilesNameTheFileObjectAndField) {
 }
 
 TEST_F(SceneFileTest, MalformedSceneLogsOneErrorAndTheRunGoesOn) {
-    write("scenes/Broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    write("scenes/Broken.json",
+          R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     SceneFile::registerFolder(h.contentDir() + "/scenes");
     h.loadScene("Broken");
     EXPECT_EQ(SceneManager::activeSceneName(), "Broken");
@@ -174,7 +276,8 @@ TEST_F(SceneFileTest, InstantiatedPrefabCopiesFieldsAndRemapsInnerReferences) {
 
 TEST_F(SceneFileTest, LintReportsBrokenReferences) {
     write("scenes/Ok.json", R"({"objects": [{"name": "A"}]})");
-    write("resources/prefabs/Bad.json", R"({"name": "P", "components": [{"type": "Probe", "target": {"ref": "Gone"}}]})");
+    write("resources/prefabs/Bad.json",
+          R"({"name": "P", "components": [{"type": "Probe", "target": {"ref": "Gone"}}]})");
     write("resources/config.json", R"({"just": "data"})");
     auto problems = SceneFile::lint(h.contentDir());
     ASSERT_EQ(problems.size(), 1u);
