@@ -387,7 +387,9 @@ void SceneReader::applyOverride(const SceneJson& j, GameObject& root, const std:
     if (!target) {
         ctx.fail("no object '" + path + "' in prefab '" + prefab + "'");
     }
-    ctx.objectPath = joinPath(ctx.objectPath, path);
+    if (!path.empty()) {
+        ctx.objectPath = joinPath(ctx.objectPath, path);
+    }
     if (component.empty()) {
         applyObjectField(ctx.field, j["value"], *target, ctx);
         return;
