@@ -45,7 +45,9 @@ TEST_F(PrefabInstanceTest, InstancesTakeTheirOwnPlaceOverridesAndChildren) {
          {"path": "Label", "component": "Probe", "field": "title", "value": "first"},
          {"path": "Label", "component": "Probe", "field": "title", "value": "Game 1"},
          {"path": "Icon", "field": "active", "value": true},
+         {"path": "Icon", "field": "transform", "value": {"position": [0, 1, 0]}},
          {"component": "Probe", "field": "target", "value": {"ref": "Other"}}],
+       "components": [{"type": "Gauge", "label": "extra", "target": {"ref": "cap1game1/Icon"}}],
        "children": [{"name": "Badge", "components": [{"type": "Probe", "target": {"ref": "cap1game1/Label"}}]}]},
       {"prefab": "prefabs/Button", "name": "cap1game2", "active": false},
       {"prefab": "prefabs/Panel", "name": "Dialog",
@@ -63,7 +65,13 @@ TEST_F(PrefabInstanceTest, InstancesTakeTheirOwnPlaceOverridesAndChildren) {
     EXPECT_EQ(first->transform().localScale(), Vector3(2, 2, 2));
     EXPECT_EQ(probe("cap1game1")->title, "button");
     EXPECT_EQ(probe("cap1game1/Label")->title, "Game 1");
-    EXPECT_TRUE(objectAt(*SceneManager::activeScene(), "cap1game1/Icon")->activeSelf());
+    GameObject* icon = objectAt(*SceneManager::activeScene(), "cap1game1/Icon");
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->transform().localPosition(), Vector3(0, 1, 0));
+    auto gauges = first->GetComponents<Gauge>();
+    ASSERT_EQ(gauges.size(), 2u);
+    EXPECT_EQ(gauges[1]->label(), "extra");
+    EXPECT_EQ(gauges[1]->target().get(), icon);
     EXPECT_EQ(probe("cap1game1")->target.get(), GameObject::Find("Other"));
     EXPECT_TRUE(probe("cap1game1")->awokeWithTarget);
     EXPECT_EQ(probe("cap1game1/Badge")->target.get(), GameObject::Find("cap1game1/Label"));
