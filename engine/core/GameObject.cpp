@@ -29,8 +29,8 @@ std::vector<std::unique_ptr<GameObject>>* holderOf(GameObject& go);
 }  // namespace
 
 void detail::reportUncopyable(const Component& original) {
-    Debug::LogError(std::string("Component ") + typeid(original).name() + " on " + original.name() +
-                    " cannot be copied");
+    Debug::LogError(std::string("Component ") + typeid(original).name() + " on " +
+                    original.name() + " cannot be copied");
 }
 
 // ---- lifecycle ----
@@ -205,13 +205,9 @@ void GameObject::SetActive(bool value) {
     }
 }
 
-Scene* GameObject::scene() const {
-    return scene_;
-}
+Scene* GameObject::scene() const { return scene_; }
 
-bool GameObject::isLive() const {
-    return scene_ && scene_->loaded_;
-}
+bool GameObject::isLive() const { return scene_ && scene_->loaded_; }
 
 Component& GameObject::addComponentInstance(std::unique_ptr<Component> component) {
     Component& ref = *component;
