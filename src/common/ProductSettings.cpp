@@ -1,5 +1,7 @@
 #include "src/common/ProductSettings.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -65,6 +67,29 @@ std::optional<std::string> ProductSettings::GetString(const std::string& key) {
         return std::nullopt;
     }
     return it->get<std::string>();
+}
+
+std::optional<double> ProductSettings::GetNumber(const std::string& key) {
+    std::lock_guard lock(storeMutex());
+    Store& s = store();
+    double value = 0;
+    if (auto it = s.overrides.find(key); it != s.overrides.end()) {
+        if (!it->second) {
+            return std::nullopt;
+        }
+        char* end = nullptr;
+        value = std::strtod(it->second->c_str(), &end);
+        if (it->second->empty() || *end != '\0') {
+            return std::nullopt;
+        }
+    } else {
+        auto found = s.values.find(key);
+        if (found == s.values.end() || !found->is_number()) {
+            return std::nullopt;
+        }
+        value = found->get<double>();
+    }
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 void ProductSettings::Override(const std::string& key, std::optional<std::string> value) {

@@ -12,6 +12,9 @@ class ProductSettings {
   public:
     // The text value of `key`; empty when the file, the key or a text value is missing.
     static std::optional<std::string> GetString(const std::string& key);
+    // The number value of `key` (a JSON number, or a text override that reads as one); none when
+    // missing or not a finite number.
+    static std::optional<double> GetNumber(const std::string& key);
     // Replaces the value of `key` for this run (nullopt: as if missing). Cleared by a reset of
     // class-wide state.
     static void Override(const std::string& key, std::optional<std::string> value);
