@@ -269,9 +269,10 @@ void CurlTransfer::setBodyLimit() {
     std::filesystem::space_info space =
         std::filesystem::space(folder.empty() ? std::filesystem::path(".") : folder, ec);
     // A disk that cannot tell its free space leaves the write errors to stop the transfer.
-    bodyLimit_ = ec ? std::numeric_limits<std::int64_t>::max()
-                    : std::int64_t(std::min<std::uintmax_t>(
-                          space.available, std::uintmax_t(std::numeric_limits<std::int64_t>::max())));
+    bodyLimit_ =
+        ec ? std::numeric_limits<std::int64_t>::max()
+           : std::int64_t(std::min<std::uintmax_t>(
+                 space.available, std::uintmax_t(std::numeric_limits<std::int64_t>::max())));
 }
 
 bool CurlTransfer::withinLimit(std::int64_t total) {

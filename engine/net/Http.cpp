@@ -18,9 +18,8 @@ HttpResponse Http::Get(const std::string& url, const HttpOptions& options) {
     RequestSpec spec;
     spec.url = url;
     spec.keepAlive = options.keepAlive;
-    spec.timeoutMs = options.timeoutSeconds > 0
-                         ? std::max(1L, std::lround(options.timeoutSeconds * 1000.0))
-                         : 0;
+    spec.timeoutMs =
+        options.timeoutSeconds > 0 ? std::max(1L, std::lround(options.timeoutSeconds * 1000.0)) : 0;
     spec.maxBodyBytes = options.maxBodyBytes;
     spec.cancel = options.cancel;
     CurlTransfer transfer(spec);

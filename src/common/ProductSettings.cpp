@@ -92,6 +92,15 @@ std::optional<double> ProductSettings::GetNumber(const std::string& key) {
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+std::int64_t ProductSettings::GetCount(const std::string& key, std::int64_t fallback) {
+    std::optional<double> value = GetNumber(key);
+    // 2^63 itself does not fit.
+    if (!value || *value < 0 || *value >= 9223372036854775808.0) {
+        return fallback;
+    }
+    return static_cast<std::int64_t>(*value);
+}
+
 void ProductSettings::Override(const std::string& key, std::optional<std::string> value) {
     std::lock_guard lock(storeMutex());
     store().overrides[key] = std::move(value);

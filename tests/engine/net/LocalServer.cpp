@@ -57,13 +57,12 @@ void LocalServer::endless(const std::string& path) {
 
 void LocalServer::sized(const std::string& path, size_t length) {
     server_->Get(path, [length](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(
-            length, "application/octet-stream",
-            [length](size_t offset, size_t, httplib::DataSink& sink) {
-                static const std::string chunk(64 * 1024, 'x');
-                size_t n = std::min(chunk.size(), length - offset);
-                return sink.write(chunk.data(), n);
-            });
+        res.set_content_provider(length, "application/octet-stream",
+                                 [length](size_t offset, size_t, httplib::DataSink& sink) {
+                                     static const std::string chunk(64 * 1024, 'x');
+                                     size_t n = std::min(chunk.size(), length - offset);
+                                     return sink.write(chunk.data(), n);
+                                 });
     });
 }
 

@@ -487,9 +487,9 @@ TEST_F(WebRequestTest, ADownloadLargerThanTheFreeSpaceFailsAndLeavesNoFile) {
     request.SendWebRequest();
     Finish(request);
     EXPECT_EQ(request.result(), Result::ConnectionError);
-    EXPECT_EQ(request.error().rfind("Not enough free space for the download to " + target.string(),
-                                    0),
-              0u)
+    EXPECT_EQ(
+        request.error().rfind("Not enough free space for the download to " + target.string(), 0),
+        0u)
         << request.error();
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
