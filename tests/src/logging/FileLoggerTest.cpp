@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "src/logging/NUVLogger.h"
@@ -23,6 +24,11 @@ using ::testing::StartsWith;
 // Has external linkage, so its frame is named in the stack of the entry it writes.
 void logFromNamedFunction(const std::string& message) {
     NUVLogger::Log(message);
+}
+
+// Writes straight to the engine console, as code outside the system does.
+void consoleFromNamedFunction(const std::string& message) {
+    engine::Debug::LogWarning(message);
 }
 
 // Two callers of one capturing function: their captures start at the same stack depth.
@@ -71,6 +77,11 @@ class OpeningWriter : public TaggedWriter {
 class OtherOpeningWriter : public TaggedWriter {
   public:
     OtherOpeningWriter() : TaggedWriter("OTHER", std::set<std::string>{"NET"}, "") { CreateFile(); }
+};
+// Warns while it is made: its folder is blank.
+class BlankFolderWriter : public TaggedWriter {
+  public:
+    BlankFolderWriter() : TaggedWriter("BLANK", std::set<std::string>{"X"}, " ") { CreateFile(); }
 };
 class UntaggedWriter : public TaggedWriter {
   public:
@@ -291,6 +302,42 @@ TEST_F(FileLoggingTest, WriterRegistrationRefusals) {
     EXPECT_TRUE(NUVLogger::RegisterFileWriter<OtherOpeningWriter>(
         std::string("param"), [](const std::string&) { return new OtherOpeningWriter(); }));
     EXPECT_EQ(fileLogger.WritersByTags().at("NET").size(), 2u);
+}
+
+TEST_F(FileLoggingTest, AWriterThatWarnsWhileMadeIsRegisteredWithoutDeadlock) {
+    NUVLogger::Init();
+    ASSERT_TRUE(NUVLogger::RegisterFileWriter<OpeningWriter>());
+    // The warning comes back to the file logger through the registry's capture while the
+    // second writer is being registered.
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> registered = done->get_future();
+    std::thread([done] {
+        done->set_value(NUVLogger::RegisterFileWriter<BlankFolderWriter>());
+    }).detach();
+    if (registered.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "registration deadlocked";
+        std::abort();  // the stuck thread would hold the test program for ever
+    }
+    EXPECT_TRUE(registered.get());
+    EXPECT_EQ(consoleCount("BaseFileName or FolderPath is null or empty (BLANK)", LogType::Warning),
+              1);
+    EXPECT_THAT(firstLines(generalLog()),
+                ::testing::Contains("[14-07-09][WARNING] BaseFileName or FolderPath is null or "
+                                    "empty (BLANK)"));
+    EXPECT_EQ(NUVLogger::Instance().FileLogger->WritersByTags().at("X").size(), 1u);
+}
+
+TEST_F(FileLoggingTest, CapturedConsoleMessagesStartAtTheirCaller) {
+    NUVLogger::Init();
+    consoleFromNamedFunction("straight to the console");
+    std::string log = generalLog();
+    std::string first = "[14-07-09][WARNING] straight to the console\n";
+    ASSERT_THAT(log, StartsWith(first));
+    std::string stack = log.substr(first.size());
+    // Neither the logging code nor the engine console it captured from.
+    EXPECT_THAT(stack, StartsWith("logging_test::consoleFromNamedFunction("));
+    EXPECT_THAT(stack, Not(HasSubstr("engine::Debug::")));
+    EXPECT_THAT(stack, Not(HasSubstr("engine::LogStream::")));
 }
 
 TEST_F(FileLoggingTest, RemovingWritersTakesThemOutOfEveryTag) {
