@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMaxNameSuffix = 10;
+// Groups a leading thread writes after its own before it hands the lead on.
+constexpr int kFollowingGroups = 8;
 
 bool isBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
@@ -90,7 +92,9 @@ void LogFileWriter::Dispose() {
 }
 
 void LogFileWriter::closeFile() {
-    std::lock_guard lock(writeLock_);
+    std::unique_lock lock(writeLock_);
+    // A group being written goes out whole first.
+    waitWhileWriting(lock);
     if (fd_ >= 0) {
         ::fsync(fd_);
         ::close(fd_);
@@ -173,7 +177,8 @@ bool LogFileWriter::openFirstFreeName(const std::string& folder, const std::stri
                                        std::error_code(errno, std::generic_category()));
         }
         {
-            std::lock_guard lock(writeLock_);
+            std::unique_lock lock(writeLock_);
+            waitWhileWriting(lock);
             if (fd_ >= 0) {
                 ::close(fd_);
             }
@@ -245,21 +250,87 @@ void LogFileWriter::Write(const std::string& text) {
     entry += "\n\n";
 
     std::string failure;
-    {
-        std::lock_guard lock(writeLock_);
-        if (fd_ < 0) {
-            return;  // disposed
-        }
-        if (!writeAll(fd_, entry)) {
-            failure = std::strerror(errno);
-        }
+    if (commit(std::move(entry), failure)) {
+        return;
     }
     // Unusable first: the warning comes back here through the registry's capture. Only the
     // thread that turned the writer off reports.
-    if (!failure.empty() && isUsable_.exchange(false)) {
+    if (isUsable_.exchange(false)) {
         engine::Debug::LogWarning("Error during file writing (" + baseFileName_ + ") - " + failure +
                                   " - " + text);
     }
+}
+
+void LogFileWriter::waitWhileWriting(std::unique_lock<std::mutex>& lock) {
+    while (writing_) {
+        std::uint32_t seen = groups_.load();
+        lock.unlock();
+        groups_.wait(seen);
+        lock.lock();
+    }
+}
+
+void LogFileWriter::writeGroup(std::unique_lock<std::mutex>& lock) {
+    writing_ = true;
+    std::string group;
+    group.swap(pending_);
+    const std::uint64_t upTo = enqueued_;
+    const int fd = fd_;
+    lock.unlock();
+    bool ok = fd >= 0 && writeAll(fd, group);
+    std::string error = ok ? std::string() : std::string(std::strerror(errno));
+    lock.lock();
+    if (!ok) {
+        failedAfter_ = committed_;
+        failedUpTo_ = upTo;
+        failure_ = std::move(error);
+    }
+    committed_ = upTo;
+    writing_ = false;
+    // Keeps the larger buffer for the next group.
+    if (pending_.empty()) {
+        group.clear();
+        pending_.swap(group);
+    }
+    groups_.fetch_add(1);
+    lock.unlock();
+    groups_.notify_all();
+    lock.lock();
+}
+
+bool LogFileWriter::commit(std::string entry, std::string& failure) {
+    std::unique_lock lock(writeLock_);
+    if (fd_ < 0) {
+        return true;  // disposed: nothing is written any more
+    }
+    if (pending_.empty()) {
+        pending_ = std::move(entry);
+    } else {
+        pending_ += entry;
+    }
+    const std::uint64_t mine = ++enqueued_;
+    while (committed_ < mine) {
+        if (!writing_) {
+            // Lead: everything pending, this entry included, goes in one write. Entries that
+            // came meanwhile follow in a few more groups written by this thread, which is
+            // running already, rather than waking another to write them.
+            writeGroup(lock);
+            for (int more = 0; more < kFollowingGroups && !pending_.empty() && !writing_; ++more) {
+                writeGroup(lock);
+            }
+            continue;
+        }
+        // The atomic wait spins briefly before it sleeps: a group is written in microseconds.
+        std::uint32_t seen = groups_.load();
+        lock.unlock();
+        groups_.wait(seen);
+        lock.lock();
+    }
+    if (mine > failedAfter_ && mine <= failedUpTo_) {
+        failure = failure_;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace NuvUtils::Common::Logging

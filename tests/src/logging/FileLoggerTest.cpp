@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -384,6 +385,32 @@ TEST_F(FileLoggingTest, FailedWriteIsReportedOnceAndTurnsTheWriterOff) {
               1);
     EXPECT_EQ(consoleCount("later", LogType::Log), 1) << "the console keeps working";
     EXPECT_THAT(firstLines(generalLog()), ::testing::ElementsAre("[14-07-09]small"));
+}
+
+TEST_F(FileLoggingTest, EachEntryIsInTheFileWhenItsLogReturnsWhileThreadsContend) {
+    constexpr int kThreads = 8;
+    constexpr int kEntries = 20;
+    NUVLogger::Init();
+    const std::string path = generalPath();
+    std::atomic<int> missing{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEntries; ++i) {
+                std::string text = "w" + std::to_string(t) + "-" + std::to_string(i) + "!";
+                NUVLogger::Log(text);
+                // Read back through a file of its own: what the operating system holds.
+                if (readFile(path).find("]" + text + "\n") == std::string::npos) {
+                    ++missing;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(missing.load(), 0);
+    EXPECT_EQ(firstLines(generalLog()).size(), static_cast<size_t>(kThreads * kEntries));
 }
 
 TEST_F(FileLoggingTest, EntriesFromEightThreadsAreWrittenWhole) {
