@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMaxNameSuffix = 10;
-// Groups a leading thread writes after its own before it hands the lead on.
-constexpr int kFollowingGroups = 8;
 
 bool isBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
@@ -39,20 +37,6 @@ std::string upperInvariant(const std::string& text) {
     return out;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 }  // namespace
 
 // The quitting event may outlive the writer: its listener reaches the writer through this link,
@@ -92,14 +76,7 @@ void LogFileWriter::Dispose() {
 }
 
 void LogFileWriter::closeFile() {
-    std::unique_lock lock(writeLock_);
-    // A group being written goes out whole first.
-    waitWhileWriting(lock);
-    if (fd_ >= 0) {
-        ::fsync(fd_);
-        ::close(fd_);
-        fd_ = -1;
-    }
+    file_.Close();
 }
 
 std::string LogFileWriter::FullFilePath() const {
@@ -176,13 +153,9 @@ bool LogFileWriter::openFirstFreeName(const std::string& folder, const std::stri
             throw fs::filesystem_error("open", path,
                                        std::error_code(errno, std::generic_category()));
         }
+        file_.Open(fd);
         {
-            std::unique_lock lock(writeLock_);
-            waitWhileWriting(lock);
-            if (fd_ >= 0) {
-                ::close(fd_);
-            }
-            fd_ = fd;
+            std::lock_guard lock(writeLock_);
             fullFilePath_ = path;
         }
         isUsable_ = true;
@@ -249,88 +222,17 @@ void LogFileWriter::Write(const std::string& text) {
     entry += stack;
     entry += "\n\n";
 
-    std::string failure;
-    if (commit(std::move(entry), failure)) {
+    int error = file_.Commit(std::move(entry));
+    if (error == 0) {
         return;
     }
+    std::string failure = std::strerror(error);
     // Unusable first: the warning comes back here through the registry's capture. Only the
     // thread that turned the writer off reports.
     if (isUsable_.exchange(false)) {
         engine::Debug::LogWarning("Error during file writing (" + baseFileName_ + ") - " + failure +
                                   " - " + text);
     }
-}
-
-void LogFileWriter::waitWhileWriting(std::unique_lock<std::mutex>& lock) {
-    while (writing_) {
-        std::uint32_t seen = groups_.load();
-        lock.unlock();
-        groups_.wait(seen);
-        lock.lock();
-    }
-}
-
-void LogFileWriter::writeGroup(std::unique_lock<std::mutex>& lock) {
-    writing_ = true;
-    std::string group;
-    group.swap(pending_);
-    const std::uint64_t upTo = enqueued_;
-    const int fd = fd_;
-    lock.unlock();
-    bool ok = fd >= 0 && writeAll(fd, group);
-    std::string error = ok ? std::string() : std::string(std::strerror(errno));
-    lock.lock();
-    if (!ok) {
-        failedAfter_ = committed_;
-        failedUpTo_ = upTo;
-        failure_ = std::move(error);
-    }
-    committed_ = upTo;
-    writing_ = false;
-    // Keeps the larger buffer for the next group.
-    if (pending_.empty()) {
-        group.clear();
-        pending_.swap(group);
-    }
-    groups_.fetch_add(1);
-    lock.unlock();
-    groups_.notify_all();
-    lock.lock();
-}
-
-bool LogFileWriter::commit(std::string entry, std::string& failure) {
-    std::unique_lock lock(writeLock_);
-    if (fd_ < 0) {
-        return true;  // disposed: nothing is written any more
-    }
-    if (pending_.empty()) {
-        pending_ = std::move(entry);
-    } else {
-        pending_ += entry;
-    }
-    const std::uint64_t mine = ++enqueued_;
-    while (committed_ < mine) {
-        if (!writing_) {
-            // Lead: everything pending, this entry included, goes in one write. Entries that
-            // came meanwhile follow in a few more groups written by this thread, which is
-            // running already, rather than waking another to write them.
-            writeGroup(lock);
-            for (int more = 0; more < kFollowingGroups && !pending_.empty() && !writing_; ++more) {
-                writeGroup(lock);
-            }
-            continue;
-        }
-        // The atomic wait spins briefly before it sleeps: a group is written in microseconds.
-        std::uint32_t seen = groups_.load();
-        lock.unlock();
-        groups_.wait(seen);
-        lock.lock();
-    }
-    if (mine > failedAfter_ && mine <= failedUpTo_) {
-        failure = failure_;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace NuvUtils::Common::Logging

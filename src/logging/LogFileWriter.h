@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "src/logging/AbstractLogger.h"
+#include "src/logging/EntryCommitter.h"
 
 namespace NuvUtils::Common::Logging {
 
@@ -62,34 +62,16 @@ class LogFileWriter {
   private:
     bool openFirstFreeName(const std::string& folder, const std::string& stem);
     void closeFile();
-    // Hands one entry to the operating system before returning; false (with the error text)
-    // when the write of the batch that carried it failed.
-    bool commit(std::string entry, std::string& failure);
-    // Writes every pending entry in one call; the lock is released during the write.
-    void writeGroup(std::unique_lock<std::mutex>& lock);
-    void waitWhileWriting(std::unique_lock<std::mutex>& lock);
 
     std::string baseFileName_;
     std::atomic<bool> isUsable_{false};
     std::atomic<bool> createWasCalled_{false};
     std::atomic<bool> isDisposed_{false};
-    // Guards the file descriptor, its path and the commit state below. Entries are committed in
-    // groups: the thread that finds no write under way writes every pending entry in one call
-    // while the others wait for it, so contending threads share one write instead of taking
-    // turns; each entry still reaches the operating system before its Write returns.
+    // Guards the file's path.
     mutable std::mutex writeLock_;
-    // Counts the groups written; waiting threads wait for it to change.
-    std::atomic<std::uint32_t> groups_{0};
-    int fd_ = -1;
     std::string fullFilePath_;
-    std::string pending_;
-    std::uint64_t enqueued_ = 0;   // entries handed in so far
-    std::uint64_t committed_ = 0;  // entries written (or dropped) so far
-    // The entries after failedAfter_ up to failedUpTo_ went in the last write that failed.
-    std::uint64_t failedAfter_ = 0;
-    std::uint64_t failedUpTo_ = 0;
-    std::string failure_;
-    bool writing_ = false;
+    // The open file; each entry reaches the operating system whole before Write returns.
+    EntryCommitter file_;
     struct QuitLink;
     std::shared_ptr<QuitLink> quitLink_;
 };
