@@ -130,8 +130,7 @@ void BM_SpdlogFlushEveryEntry(benchmark::State& state) {
     if (state.thread_index() == 0) {
         fs::remove_all(folder());
         fs::create_directories(folder());
-        spdlogLogger() =
-            spdlog::basic_logger_mt("bench", (folder() / "spdlog.log").string(), true);
+        spdlogLogger() = spdlog::basic_logger_mt("bench", (folder() / "spdlog.log").string(), true);
         spdlogLogger()->flush_on(spdlog::level::trace);
     }
     int64_t i = 0;
