@@ -130,8 +130,32 @@ bool EntryCommitter::writeQueued() {
     return true;
 }
 
+void EntryCommitter::writeOne(int fd, Node& node) {
+    const char* data = node.bytes.data();
+    size_t left = node.bytes.size();
+    int error = 0;
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            break;
+        }
+        data += n;
+        left -= size_t(n);
+    }
+    node.outcome.store(1 + error, std::memory_order_release);
+}
+
 void EntryCommitter::writeChain(Node* oldest) {
     const int fd = fd_.load();
+    if (fd >= 0 && !oldest->next) {
+        // One entry alone, the common case of a single thread: no gathering.
+        writeOne(fd, *oldest);
+        return;
+    }
     std::vector<Node*> nodes;
     for (Node* n = oldest; n; n = n->next) {
         nodes.push_back(n);

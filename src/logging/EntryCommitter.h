@@ -50,6 +50,7 @@ class EntryCommitter {
     bool writeQueued();
     // Writes the chain (oldest first) and marks every entry with its outcome.
     void writeChain(Node* oldest);
+    void writeOne(int fd, Node& node);
 
     std::atomic<Node*> queue_{nullptr};  // newest first
     std::atomic<bool> leading_{false};

@@ -413,6 +413,42 @@ TEST_F(FileLoggingTest, EachEntryIsInTheFileWhenItsLogReturnsWhileThreadsContend
     EXPECT_EQ(firstLines(generalLog()).size(), static_cast<size_t>(kThreads * kEntries));
 }
 
+TEST_F(FileLoggingTest, DisposingWhileThreadsLogKeepsEveryEntryWrittenBeforeWhole) {
+    NUVLogger::Init();
+    const std::string path = generalPath();
+    std::atomic<bool> stop{false};
+    std::atomic<int> logged{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; !stop; ++i) {
+                NUVLogger::Log("d" + std::to_string(t) + "-" + std::to_string(i));
+                ++logged;
+            }
+        });
+    }
+    while (logged < 200) {
+        std::this_thread::yield();
+    }
+    int before = logged.load();
+    NUVLogger::Instance().FileLogger->DefaultFileWriter()->Dispose();
+    // Logging goes on after the file is closed, and writes nothing.
+    while (logged < before + 200) {
+        std::this_thread::yield();
+    }
+    int atClose = int(firstLines(readFile(path)).size());
+    stop = true;
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    auto lines = firstLines(readFile(path));
+    EXPECT_GE(lines.size(), size_t(before));
+    EXPECT_EQ(int(lines.size()), atClose) << "nothing is written after the close";
+    for (const auto& line : lines) {
+        ASSERT_THAT(line, ::testing::MatchesRegex(R"(\[14-07-09\]d[0-3]-[0-9]+)"));
+    }
+}
+
 TEST_F(FileLoggingTest, EntriesFromEightThreadsAreWrittenWhole) {
     constexpr int kThreads = 8;
     constexpr int kEntries = 300;
