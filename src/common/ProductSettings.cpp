@@ -106,26 +106,26 @@ bool ProductSettings::Found() {
 }
 
 std::optional<double> ProductSettings::GetNumber(const std::string& key) {
-    std::lock_guard lock(storeMutex());
-    Store& s = store();
-    double value = 0;
-    if (auto it = s.overrides.find(key); it != s.overrides.end()) {
-        if (!it->second) {
-            return std::nullopt;
+    std::optional<double> value;
+    std::string problem;
+    {
+        std::lock_guard lock(storeMutex());
+        Store& s = store();
+        problem = std::exchange(s.problem, {});
+        if (auto it = s.overrides.find(key); it != s.overrides.end()) {
+            if (it->second && !it->second->empty()) {
+                char* end = nullptr;
+                double parsed = std::strtod(it->second->c_str(), &end);
+                if (*end == '\0') {
+                    value = parsed;
+                }
+            }
+        } else if (auto found = s.values.find(key); found != s.values.end() && found->is_number()) {
+            value = found->get<double>();
         }
-        char* end = nullptr;
-        value = std::strtod(it->second->c_str(), &end);
-        if (it->second->empty() || *end != '\0') {
-            return std::nullopt;
-        }
-    } else {
-        auto found = s.values.find(key);
-        if (found == s.values.end() || !found->is_number()) {
-            return std::nullopt;
-        }
-        value = found->get<double>();
     }
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    report(problem);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::int64_t ProductSettings::GetCount(const std::string& key, std::int64_t fallback) {
