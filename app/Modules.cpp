@@ -14,6 +14,7 @@
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
+#include "src/ui/Module.h"
 #include "src/visual/Module.h"
 #include "src/events/VisualMouseEvents.h"
 
@@ -36,6 +37,7 @@ void RegisterAllModules() {
     NuvUtils::Data::Net::registerModule();
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
+    NuvUtils::UI::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
 }
