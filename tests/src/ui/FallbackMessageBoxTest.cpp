@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Toggle.h"
 #include "src/common/Errors.h"
@@ -184,6 +185,39 @@ TEST_F(FallbackMessageBoxTest, LaterScreenChangesAreFollowed) {
     h.step();
     EXPECT_NEAR(box.dialogRect->sizeDelta().x, 921.6f, kTolerance);
     EXPECT_NEAR(box.dialogRect->sizeDelta().y, 590.4f, kTolerance);
+}
+
+TEST_F(FallbackMessageBoxTest, LongMessageScrollsInsideTheDialogAndTheButtonsStayVisible) {
+    std::string message;
+    for (int i = 1; i <= 60; ++i) {
+        message += "Rândul " + std::to_string(i) + " al mesajului.\n";
+    }
+    FallbackMessageBox& box = FallbackMessageBox::Create();
+    box.Show(message, recorded("OK"), "Nu mai afișa acest mesaj!");
+    h.step();
+    engine::ui::Canvas::ForceUpdateCanvases();
+    auto rectOf = [](const std::string& path) {
+        return engine::ui::RectTransform::Ensure(*find(path)).screenRect();
+    };
+    const engine::Rect dialog = rectOf("Overlay/Dialog");
+    const engine::Rect viewport = rectOf("Overlay/Dialog/MessageViewport");
+    const engine::Rect content = rectOf("Overlay/Dialog/MessageViewport/MessageContent");
+    for (const char* part : {"Overlay/Dialog/MessageViewport", "Overlay/Dialog/Toggle",
+                             "Overlay/Dialog/Buttons/Button"}) {
+        const engine::Rect r = rectOf(part);
+        EXPECT_GE(r.y, dialog.y) << part;
+        EXPECT_LE(r.yMax(), dialog.yMax() + kTolerance) << part;
+        EXPECT_GT(r.height, 0) << part;
+    }
+    EXPECT_GT(content.height, viewport.height * 2) << "the message is longer than its view";
+    EXPECT_NEAR(content.yMax(), viewport.yMax(), kTolerance) << "it starts at its first line";
+
+    auto* scroll = find("Overlay/Dialog/MessageViewport")->GetComponent<engine::ui::ScrollRect>();
+    scroll->verticalNormalizedPosition(0);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(rectOf("Overlay/Dialog/MessageViewport/MessageContent").y, viewport.y, 0.5f)
+        << "scrolled to its last line";
+    EXPECT_FALSE(scroll->horizontal);
 }
 
 TEST_F(FallbackMessageBoxTest, ButtonWidthsFollowTheirLabelsWithinTheirShare) {
