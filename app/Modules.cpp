@@ -11,6 +11,7 @@
 #include "src/events/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
+#include "src/magazine/Module.h"
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
@@ -37,6 +38,7 @@ void RegisterAllModules() {
     NuvUtils::Data::Net::registerModule();
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
+    NuvUtils::Interface::registerMagazineModule();
     NuvUtils::UI::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
