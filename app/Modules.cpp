@@ -9,6 +9,7 @@
 #include "engine/video/Module.h"
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
+#include "src/games/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
 #include "src/magazine/Module.h"
@@ -42,6 +43,7 @@ void RegisterAllModules() {
     NuvUtils::UI::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
+    NuvUtils::Games::registerModule();
 }
 
 }  // namespace nuv
