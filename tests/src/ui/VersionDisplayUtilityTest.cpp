@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Font.h"
 #include "engine/render/SortingLayer.h"
+#include "src/shell/ProductConfig.h"
 
 namespace ui_test {
 namespace {
@@ -74,6 +75,28 @@ TEST_F(VersionDisplayUtilityTest, VersionSitsInTheConfiguredCorner) {
         EXPECT_FLOAT_EQ(c.corner.y == 0 ? r.yMin() : r.yMax(), c.corner.y * 1080);
         engine::DestroyImmediate(canvasObject);
     }
+}
+
+TEST_F(VersionDisplayUtilityTest, CornerComesFromTheProductConfiguration) {
+    addVersionFont();
+    auto corner = [] {
+        auto* go = engine::GameObject::Find("VersionCanvas/VersionText");
+        EXPECT_TRUE(go);
+        engine::Vector2 pivot =
+            go ? engine::ui::RectTransform::Ensure(*go).pivot() : engine::Vector2{-1, -1};
+        engine::DestroyImmediate(engine::GameObject::Find("VersionCanvas"));
+        return pivot;
+    };
+    VersionDisplayUtility::ShowAppVersion();
+    EXPECT_EQ(corner(), (engine::Vector2{1, 0})) << "bottom right without a configuration";
+
+    auto& product = engine::GameObject::Create("CONFIG_DEBUG");
+    product.SetActive(false);
+    auto& config = product.AddComponent<NuvUtils::ProductConfig>();
+    config.versionDisplayAlignment = VersionDisplayAlignment::TopLeft;
+    product.SetActive(true);
+    VersionDisplayUtility::ShowAppVersion();
+    EXPECT_EQ(corner(), (engine::Vector2{0, 1}));
 }
 
 TEST_F(VersionDisplayUtilityTest, WithoutItsFontTheCanvasStaysEmpty) {
