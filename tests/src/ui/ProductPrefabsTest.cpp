@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,27 @@ TEST_F(ProductPrefabsTest, SettingsPanelShowsAndAppliesTheSettings) {
     panel.Activate();
     ASSERT_TRUE(h.clickObject("SettingsCanvas/Panel/Close"));
     EXPECT_EQ(closes, 2);
+}
+
+TEST_F(ProductPrefabsTest, SettingsPanelLinksToTheSupportPage) {
+    std::vector<std::string> opened;
+    engine::Application::setOpenURLHandler([&](const std::string& url) { opened.push_back(url); });
+    auto& panel = place<SettingsCanvas>("prefabs/SettingsCanvas");
+    panel.Activate();
+    auto* support = engine::GameObject::Find("SettingsCanvas/Panel/Support");
+    ASSERT_TRUE(support);
+    auto* text = support->GetComponent<engine::ui::Text>();
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Rect r = text->rectTransform().screenRect();
+    std::optional<engine::Vector2> onLink;
+    for (float x = r.x; x < r.xMax() && !onLink; x += 4) {
+        if (text->linkAt({x, r.center().y})) {
+            onLink = engine::Vector2{x, r.center().y};
+        }
+    }
+    ASSERT_TRUE(onLink);
+    h.click(*onLink);
+    EXPECT_THAT(opened, ElementsAre("https://www.nuv-publisher.example/index.php?page=support#1"));
 }
 
 }  // namespace
