@@ -200,6 +200,9 @@ void FruitJoinGame::EffectDone() {
         return;
     }
     stageCounted_ = true;
+    // Touches wait for the next stage: a stage finished while the screen still fades would ask
+    // for a fade that cannot start, and the game would never go on.
+    _canClick = false;
     ++_asked;
     if (_asked < _toAsk) {
         fadeBetweenQuestions();

@@ -105,6 +105,25 @@ TEST_F(FruitJoinGameTest, EveryPairOfEveryStageEndsTheGameGood) {
     EXPECT_EQ(lifeCount(), 3);
 }
 
+TEST_F(FruitJoinGameTest, TouchesWaitWhileTheStageChanges) {
+    build();
+    for (const std::string& id : stageFruits()) {
+        touch(id + "_whole");
+        touch(id + "_jumatate");
+    }
+    h.runFor(0.8f);  // the screen is black and the next stage is built
+    ASSERT_EQ(game()._spawnedFruits.size(), 4u);
+    std::string id = stageFruits()[0];
+    touch(id + "_whole");
+    touch(id + "_jumatate");
+    EXPECT_EQ(h.logs().count("GOOD!"), 2);
+    h.runFor(1.3f);
+    EXPECT_TRUE(game()._canClick);
+    touch(id + "_whole");
+    touch(id + "_jumatate");
+    EXPECT_EQ(h.logs().count("GOOD!"), 3);
+}
+
 TEST_F(FruitJoinGameTest, TouchingAFruitAgainDeselectsIt) {
     build();
     std::string id = stageFruits()[0];
