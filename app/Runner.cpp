@@ -92,6 +92,7 @@ class Session {
     explicit Session(const Options& options) : o_(options), content_(findContent(options)) {}
 
     int run() {
+        catchTermination();
         try {
             configurePlatform();
             openTrace();
@@ -282,7 +283,6 @@ class Session {
 
     void loop() {
         engine::Engine& engine = engine::Engine::get();
-        catchTermination();
         while (!limitReached()) {
             // The script starts once the first scene is there, so its first line can check it.
             if (script_ && frames_ > 0) {
