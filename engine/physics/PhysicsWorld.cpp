@@ -97,12 +97,12 @@ PhysicsWorld::PhysicsWorld()
     // Sleeping bodies ignore colliders moved onto them by their transforms; the scenes are
     // small, so every body stays awake.
     world_.SetAllowSleeping(false);
-    FrameHooks::add(FramePhase::BeginFrame, [] {
+    FrameHooks::add(FramePhase::BeginFrame, HookOrder::Physics, [] {
         if (PhysicsWorld* w = current()) {
             w->syncTransforms();
         }
     });
-    FrameHooks::add(FramePhase::PhysicsStep, [] {
+    FrameHooks::add(FramePhase::PhysicsStep, HookOrder::Physics, [] {
         if (PhysicsWorld* w = current()) {
             w->step(Time::fixedDeltaTime());
         }

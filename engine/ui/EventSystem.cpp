@@ -26,6 +26,15 @@ GameObject* commonRoot(GameObject* a, GameObject* b) {
     }
     return nullptr;
 }
+
+// Handles of `from` and its parents up to (not including) `root`.
+std::vector<Ref<GameObject>> chainBelow(GameObject* from, GameObject* root) {
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* t = from; t && t != root; t = t->parent()) {
+        chain.emplace_back(t);
+    }
+    return chain;
+}
 }  // namespace
 
 EventSystem::EventSystem() : pointer_(this) {}
@@ -103,7 +112,7 @@ void EventSystem::Process() {
             return;
         }
     }
-    processMove(over.get());
+    processMove(over);
     if (self && Input::GetMouseButton(0)) {
         processDrag();
     }
@@ -181,7 +190,7 @@ void EventSystem::processRelease(const Ref<GameObject>& over) {
     p.pointerDrag = nullptr;
 }
 
-void EventSystem::processMove(GameObject* over) {
+void EventSystem::processMove(const Ref<GameObject>& over) {
     PointerEventData& p = pointer_;
     std::erase_if(p.hovered, [](const Ref<GameObject>& h) { return !h; });
     if (!over || !p.pointerEnter) {
@@ -196,20 +205,31 @@ void EventSystem::processMove(GameObject* over) {
             return;
         }
     }
-    if (p.pointerEnter.get() == over) {
+    if (!over || p.pointerEnter == over) {
+        p.pointerEnter = over;  // an exit handler may have destroyed the object now under it
         return;
     }
-    GameObject* root = commonRoot(p.pointerEnter.get(), over);
-    for (GameObject* t = p.pointerEnter.get(); t && t != root; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(
-            t, [&](IPointerExitHandler& e) { e.OnPointerExit(p); });
-        std::erase_if(p.hovered, [t](const Ref<GameObject>& h) { return h.get() == t; });
+    // Enter and exit handlers may destroy or move any object of either chain: both chains are
+    // taken as handles before the first handler runs, and a handle that died is skipped.
+    GameObject* root = commonRoot(p.pointerEnter.get(), over.get());
+    std::vector<Ref<GameObject>> leaving = chainBelow(p.pointerEnter.get(), root);
+    std::vector<Ref<GameObject>> entering = chainBelow(over.get(), root);
+    for (const Ref<GameObject>& t : leaving) {
+        if (GameObject* left = t.get()) {
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                left, [&](IPointerExitHandler& e) { e.OnPointerExit(p); });
+        }
+        std::erase_if(p.hovered, [&t](const Ref<GameObject>& h) { return !h || h == t; });
     }
-    p.pointerEnter = Ref<GameObject>(over);
-    for (GameObject* t = over; t && t != root; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(
-            t, [&](IPointerEnterHandler& e) { e.OnPointerEnter(p); });
-        p.hovered.emplace_back(t);
+    p.pointerEnter = over;
+    for (const Ref<GameObject>& t : entering) {
+        if (GameObject* entered = t.get()) {
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                entered, [&](IPointerEnterHandler& e) { e.OnPointerEnter(p); });
+            if (t) {
+                p.hovered.push_back(t);
+            }
+        }
     }
 }
 

@@ -47,7 +47,7 @@ class EventSystem : public Component {
     void sendUpdateToSelected();
     void processPress(const Ref<GameObject>& over);
     void processRelease(const Ref<GameObject>& over);
-    void processMove(GameObject* over);
+    void processMove(const Ref<GameObject>& over);
     void processDrag();
     void deselectIfSelectionChanged(GameObject* over);
 

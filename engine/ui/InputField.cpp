@@ -83,7 +83,7 @@ void InputField::setText(const std::string& value, bool notify) {
     text_ = v;
     showText();
     if (notify) {
-        onValueChanged.invoke(text_);
+        onValueChanged.raise(text_);
     }
 }
 
@@ -134,7 +134,7 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused_ = false;
-    onEndEdit.invoke(text_);
+    onEndEdit.raise(text_);
 }
 
 void InputField::OnPointerClick(PointerEventData&) {
