@@ -66,12 +66,20 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
         return;
     }
     selecting_ = true;
+    Ref<Component> self(this);
+    Ref<GameObject> next(object);  // a deselect handler may destroy it
     BaseEventData data(this);
     ExecuteEvents::Execute<IDeselectHandler>(selected_.get(),
                                              [&](IDeselectHandler& h) { h.OnDeselect(data); });
-    selected_ = Ref<GameObject>(object);
-    ExecuteEvents::Execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.OnSelect(data); });
-    selecting_ = false;
+    if (!self) {
+        return;
+    }
+    selected_ = next;
+    ExecuteEvents::Execute<ISelectHandler>(next.get(),
+                                           [&](ISelectHandler& h) { h.OnSelect(data); });
+    if (self) {
+        selecting_ = false;
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -144,14 +152,15 @@ void EventSystem::processPress(const Ref<GameObject>& over) {
     p.pointerPressRaycast = p.pointerCurrentRaycast;
     deselectIfSelectionChanged(over.get());
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
-    Ref<GameObject> pressedRef(pressed);
+    // Held by handle: the down handler may destroy its own object.
+    Ref<GameObject> pressedRef(ExecuteEvents::GetEventHandler<IPointerDownHandler>(over.get()));
+    ExecuteEvents::Execute<IPointerDownHandler>(
+        pressedRef.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     if (!pressedRef) {
         pressedRef =
             Ref<GameObject>(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get()));
     }
-    pressed = pressedRef.get();
+    GameObject* pressed = pressedRef.get();
     float now = Time::unscaledTime();
     if (pressed && pressed == p.lastPress.get() && now - p.clickTime < kDoubleClickSeconds) {
         ++p.clickCount;

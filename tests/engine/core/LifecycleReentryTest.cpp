@@ -102,9 +102,10 @@ class Actor : public Component {
     void Awake() override { act(Callback::Awake); }
     void OnEnable() override { act(Callback::OnEnable); }
     void Start() override {
-        act(Callback::Start);
         if (when == Callback::RoutineStep) {
             StartCoroutine(Steps());
+        } else {
+            act(Callback::Start);  // may destroy this component: nothing of it is read after
         }
     }
     void Update() override { act(Callback::Update); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,5 +241,39 @@ TEST_F(SceneSwitchTest, EveryRootOfALeavingSceneGetsItsCallbacksWhateverOthersDo
     EXPECT_EQ(events,
               (std::vector<std::string>{"OneOther:OnDestroy", "late:Awake", "third:OnDestroy",
                                         "late:OnDestroy", "OneRoot:Awake", "OneOther:Awake"}));
+}
+}  // namespace
+
+namespace {
+// Copying it throws, as a component holding an uncopyable resource might.
+class FailsToCopy : public Component {
+  public:
+    FailsToCopy() = default;
+    FailsToCopy(const FailsToCopy& other) : Component(other) {
+        throw std::runtime_error("cannot copy");
+    }
+};
+
+TEST_F(SceneSwitchTest, FailedCopyLeavesLaterCopiesRemappingCorrectly) {
+    auto& broken = GameObject::Create("broken");
+    broken.AddComponent<FailsToCopy>();
+    EXPECT_THROW(Instantiate(broken, nullptr, {1, 0, 0}), std::runtime_error);
+    EXPECT_THROW(Instantiate(broken), std::runtime_error);
+
+    // Handles copied from now on belong to no copy in progress.
+    auto& outside = GameObject::Create("outside");
+    Ref<GameObject> handle(&outside);
+    Ref<GameObject> copied = handle;
+    EXPECT_EQ(copied.get(), &outside);
+
+    auto& root = GameObject::Create("root");
+    auto& child = GameObject::Create("child", &root.transform());
+    auto& holder = root.AddComponent<Holder>();
+    holder.inner = Ref<GameObject>(&child);
+    holder.outer = handle;
+    GameObject& copy = Instantiate(root, nullptr, {2, 0, 0});
+    EXPECT_EQ(copy.GetComponent<Holder>()->inner.get(), copy.findChild("child"));
+    EXPECT_EQ(copy.GetComponent<Holder>()->outer.get(), &outside);
+    EXPECT_EQ(holder.inner.get(), &child);
 }
 }  // namespace
