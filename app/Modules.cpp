@@ -9,8 +9,10 @@
 #include "engine/video/Module.h"
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
+#include "src/games/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
+#include "src/magazine/Module.h"
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
@@ -36,8 +38,10 @@ void RegisterAllModules() {
     NuvUtils::Data::Net::registerModule();
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
+    NuvUtils::Interface::registerMagazineModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
+    NuvUtils::Games::registerModule();
 }
 
 }  // namespace nuv
