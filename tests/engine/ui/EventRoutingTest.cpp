@@ -311,4 +311,44 @@ TEST_F(Routing, EnterAndExitHandlersMayDestroyTheObjectsAboveThem) {
     EXPECT_TRUE(h.logs().messages(LogType::Exception).empty());
 }
 
+// Destroys an object from its down or deselect handler.
+class DownWrecker : public Component, public IPointerDownHandler, public IDeselectHandler {
+  public:
+    GameObject* onDown = nullptr;
+    GameObject* onDeselect = nullptr;
+    void OnPointerDown(PointerEventData&) override {
+        if (GameObject* doomed = std::exchange(onDown, nullptr)) {
+            DestroyImmediate(doomed);
+        }
+    }
+    void OnDeselect(BaseEventData&) override {
+        if (GameObject* doomed = std::exchange(onDeselect, nullptr)) {
+            DestroyImmediate(doomed);
+        }
+    }
+};
+
+TEST_F(Routing, PressAndSelectionSurviveHandlersThatDestroyTheirObjects) {
+    Canvas& canvas = makeCanvas();
+    auto& pressed = makeBox("Pressed", canvas.transform(), {0, 0}, {100, 100});
+    pressed.gameObject().AddComponent<Image>();
+    auto& wrecker = pressed.gameObject().AddComponent<DownWrecker>();
+    wrecker.onDown = &pressed.gameObject();
+    h.step();
+    h.click({200, 150});
+    EXPECT_FALSE(GameObject::Find("Pressed"));
+
+    auto& first = makeBox("First", canvas.transform(), {-100, 0}, {50, 50});
+    auto& next = makeBox("Next", canvas.transform(), {100, 0}, {50, 50});
+    first.gameObject().AddComponent<DownWrecker>().onDeselect = &next.gameObject();
+    h.step();
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    events->SetSelectedGameObject(&first.gameObject());
+    events->SetSelectedGameObject(&next.gameObject());  // deselecting First destroys Next
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+    events->SetSelectedGameObject(&first.gameObject());  // selection still works afterwards
+    EXPECT_EQ(events->currentSelectedGameObject(), &first.gameObject());
+}
+
 }  // namespace
