@@ -9,13 +9,14 @@
 #include "engine/video/Module.h"
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
+#include "src/events/VisualMouseEvents.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
+#include "src/video/Module.h"
 #include "src/visual/Module.h"
-#include "src/events/VisualMouseEvents.h"
 
 namespace nuv {
 
@@ -36,6 +37,7 @@ void RegisterAllModules() {
     NuvUtils::Data::Net::registerModule();
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
+    NuvUtils::Video::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
 }
