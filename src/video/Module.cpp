@@ -11,6 +11,7 @@
 #include "src/video/FullscreenPlayer.h"
 #include "src/video/GenericDownloadList.h"
 #include "src/video/Pombo4VideoList.h"
+#include "src/video/VideoButtonFeedback.h"
 #include "src/video/VideoControlElement.h"
 #include "src/video/VideoDownloader.h"
 #include "src/visual/ScalingBar.h"
@@ -34,6 +35,11 @@ void registerModule() {
         .field("navigator", &FullscreenPlayer::navigator)
         .field("SceneInitMonitor", &FullscreenPlayer::SceneInitMonitor);
     ComponentRegistry::add<DefaultVideoPlayerNavigator>("DefaultVideoPlayerNavigator");
+    ComponentRegistry::add<VideoButtonFeedback>("VideoButtonFeedback")
+        .field("hoverScale", &VideoButtonFeedback::hoverScale)
+        .field("pressedScale", &VideoButtonFeedback::pressedScale)
+        .field("hoverColor", &VideoButtonFeedback::hoverColor)
+        .field("pressedColor", &VideoButtonFeedback::pressedColor);
     ComponentRegistry::add<VideoControlElement>("VideoControlElement")
         .field("visiblePosition", &VideoControlElement::visiblePosition)
         .field("hiddenPosition", &VideoControlElement::hiddenPosition)
