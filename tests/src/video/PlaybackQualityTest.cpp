@@ -27,12 +27,12 @@ constexpr double kFrame = 1.0 / 60;
 class Watch {
   public:
     explicit Watch(engine::VideoPlayer& video) : video_(video) {
-        video.stateChanged.add([this](engine::VideoPlayer&, engine::VideoEvent event,
-                                      engine::VideoErrorCode) {
-            if (event == engine::VideoEvent::Finished) {
-                finished = Time::time() - start.value_or(Time::time());
-            }
-        });
+        video.stateChanged.add(
+            [this](engine::VideoPlayer&, engine::VideoEvent event, engine::VideoErrorCode) {
+                if (event == engine::VideoEvent::Finished) {
+                    finished = Time::time() - start.value_or(Time::time());
+                }
+            });
     }
 
     // Looks at the frame just run.
