@@ -12,6 +12,7 @@
 #include "src/events/VisualMouseEvents.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
+#include "src/magazine/Module.h"
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
@@ -38,6 +39,7 @@ void RegisterAllModules() {
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
     NuvUtils::Video::registerModule();
+    NuvUtils::Interface::registerMagazineModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
 }
