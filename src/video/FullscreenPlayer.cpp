@@ -63,7 +63,22 @@ bool isLogo(std::string movie) {
 }  // namespace
 
 FullscreenPlayer::FullscreenPlayer() = default;
-FullscreenPlayer::FullscreenPlayer(const FullscreenPlayer&) = default;
+// A copy takes the scene fields; what the original plays stays with it.
+FullscreenPlayer::FullscreenPlayer(const FullscreenPlayer& other)
+    : engine::Component(other),
+      buttonFrame(other.buttonFrame),
+      playButton(other.playButton),
+      pauseButton(other.pauseButton),
+      stopButton(other.stopButton),
+      backButton(other.backButton),
+      skipButton(other.skipButton),
+      volumeSlider(other.volumeSlider),
+      seekBar(other.seekBar),
+      continueButton(other.continueButton),
+      restartButton(other.restartButton),
+      display(other.display),
+      navigator(other.navigator),
+      SceneInitMonitor(other.SceneInitMonitor) {}
 FullscreenPlayer::~FullscreenPlayer() = default;
 
 bool FullscreenPlayer::isDebug() {

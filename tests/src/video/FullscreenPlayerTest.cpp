@@ -2,6 +2,7 @@
 #include <string>
 
 #include "PlayerFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -444,6 +445,18 @@ TEST_F(PlayerFixture, TheBackEndSettingPicksThePlayersBackEnd) {
     EXPECT_TRUE(h.logs().countContaining("Invalid AndroidVideoAPI") > 0);
     EXPECT_TRUE(MovieConfig::Exists()) << "the start stopped before taking the request";
     EXPECT_FALSE(video()->isOpen());
+}
+
+TEST_F(PlayerFixture, OnWindowsAndMacTheAndroidSettingIsLeftAlone) {
+    for (engine::Platform platform : {engine::Platform::Windows, engine::Platform::MacOS}) {
+        engine::Application::overridePlatform(platform);
+        settings.androidApi = static_cast<FakeSettings::AndroidApi>(7);
+        stage("c1i1.mp4");
+        ASSERT_TRUE(enterPlayer(Request::gameIntro()));
+        ASSERT_TRUE(untilPlaying());
+        EXPECT_EQ(video()->backend(), engine::VideoBackend::Default);
+        ASSERT_TRUE(runUntilScene("cap1game1"));
+    }
 }
 
 }  // namespace
