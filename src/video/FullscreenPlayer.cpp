@@ -118,20 +118,9 @@ void FullscreenPlayer::Awake() {
 
 void FullscreenPlayer::Start() {
     UsesTempFiles = true;
-    if (!SceneInitMonitor) {
-        SceneInitMonitor = ::NuvUtils::SceneInitMonitor::Instance();
-    }
-    if (SceneInitMonitor) {
-        SceneInitMonitor->SetTimeout(SCENE_INIT_TIMEOUT);
-        SceneInitMonitor->TimedOut.add(this, &FullscreenPlayer::SceneInitTimeout);
-    }
+    watchSceneInit();
     if (isDebug()) {
-        // Started on its own: nothing handed the settings over (a second visit finds them).
-        if (!Data::SettingsFactory::Settings()) {
-            Data::SettingsFactory::SetSettingsReference(Data::SaveDataManager::getInstance());
-        }
-        MovieConfig::Create("cap1part2.mp4", SceneNames::INTERFACE, SceneNames::INTERFACE, true,
-                            true, true, true, false, MovieConfig::MovieType::NORMAL, false);
+        startOnItsOwn();
     }
     settings = Data::SettingsFactory::Settings();
     if (!navigator) {
@@ -143,13 +132,36 @@ void FullscreenPlayer::Start() {
     }
     VideoAPIEnforcer::EnforceAPI(video.get());
     wireControls();
-    video->stateChanged.add(this, &FullscreenPlayer::playerStateChanged);
-    // Fetching the navigator makes it report on this scene's hub, so the end of the
-    // navigation into the player reaches doNavComplete.
+    listenToNavigation();
+    GetConfig();
+}
+
+void FullscreenPlayer::watchSceneInit() {
+    if (!SceneInitMonitor) {
+        SceneInitMonitor = ::NuvUtils::SceneInitMonitor::Instance();
+    }
+    if (SceneInitMonitor) {
+        SceneInitMonitor->SetTimeout(SCENE_INIT_TIMEOUT);
+        SceneInitMonitor->TimedOut.add(this, &FullscreenPlayer::SceneInitTimeout);
+    }
+}
+
+// Without the start-up nothing handed the settings over or asked for a video. A second visit
+// in such a run finds the settings handed over already.
+void FullscreenPlayer::startOnItsOwn() {
+    if (!Data::SettingsFactory::Settings()) {
+        Data::SettingsFactory::SetSettingsReference(Data::SaveDataManager::getInstance());
+    }
+    MovieConfig::Create("cap1part2.mp4", SceneNames::INTERFACE, SceneNames::INTERFACE, true, true,
+                        true, true, false, MovieConfig::MovieType::NORMAL, false);
+}
+
+// Fetching the navigator makes it report on this scene's hub, so the end of the navigation
+// into the player reaches doNavComplete.
+void FullscreenPlayer::listenToNavigation() {
     Navigator::getInstance();
     NavigationEventSystem::getInstance()->NavigationCompleteEvent.add(
         this, &FullscreenPlayer::doNavComplete);
-    GetConfig();
 }
 
 void FullscreenPlayer::wireControls() {
@@ -178,6 +190,7 @@ void FullscreenPlayer::wireControls() {
     if (restartButton) {
         restartButton->onClick.add(this, &FullscreenPlayer::onRestart);
     }
+    video->stateChanged.add(this, &FullscreenPlayer::playerStateChanged);
 }
 
 void FullscreenPlayer::SetNavigator(VideoPlayerNavigator* value) {

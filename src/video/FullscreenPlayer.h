@@ -127,7 +127,10 @@ class FullscreenPlayer : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void watchSceneInit();
+    void startOnItsOwn();
     void wireControls();
+    void listenToNavigation();
     void showChoiceButtons(const MovieConfig& request);
     void UnloadCurrentVideo();
     void CleanTempFiles();
