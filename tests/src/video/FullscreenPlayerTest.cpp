@@ -300,6 +300,25 @@ TEST_F(PlayerFixture, ReturnAlsoNeedsCanClickAndNothingSkipsAnUnskippableVideo) 
     ASSERT_TRUE(runUntilScene("Interface"));
 }
 
+TEST_F(PlayerFixture, BackLeavesForThePreviousSceneOrTheChapterScreen) {
+    struct Case {
+        Request request;
+        const char* endScene;
+    };
+    const Case cases[] = {{Request::intro(), "Interface"},
+                          {Request::lesson("cap1part1"), "Interface_Capitol"}};
+    openChapter(
+        {NuvUtils::Interface::InterfaceAction(NuvUtils::Interface::ActionType::MOVIE, "cap1part1",
+                                              NuvUtils::Interface::ActionSubType::PART)});
+    for (const Case& c : cases) {
+        stage(c.request.movie, "clip.mp4");
+        ASSERT_TRUE(enterPlayer(c.request));
+        ASSERT_TRUE(settleInPlayer());
+        ASSERT_TRUE(h.clickObject("Back"));
+        ASSERT_TRUE(runUntilScene(c.endScene)) << c.request.movie << " ended in " << scene();
+    }
+}
+
 TEST_F(PlayerFixture, ContinueAndRestartOfAnEditionGameEnd) {
     stage("c1o1g.mp4", "clip.mp4");
     ASSERT_TRUE(enterPlayer(Request::editionGameEnd()));
