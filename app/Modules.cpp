@@ -10,6 +10,7 @@
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
 #include "src/events/VisualMouseEvents.h"
+#include "src/games/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
 #include "src/magazine/Module.h"
@@ -17,6 +18,7 @@
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
 #include "src/video/Module.h"
+#include "src/ui/Module.h"
 #include "src/visual/Module.h"
 
 namespace nuv {
@@ -40,8 +42,10 @@ void RegisterAllModules() {
     NuvUtils::Interface::registerModule();
     NuvUtils::Video::registerModule();
     NuvUtils::Interface::registerMagazineModule();
+    NuvUtils::UI::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
+    NuvUtils::Games::registerModule();
 }
 
 }  // namespace nuv
