@@ -17,8 +17,8 @@
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
-#include "src/video/Module.h"
 #include "src/ui/Module.h"
+#include "src/video/Module.h"
 #include "src/visual/Module.h"
 
 namespace nuv {
