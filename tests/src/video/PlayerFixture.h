@@ -56,10 +56,10 @@ inline std::string fixture(const std::string& name) {
     return std::string(NUV_MEDIA_FIXTURES) + "/" + name;
 }
 
-// The sample product's content folder.
+// The sample product's content folder (absolute: some tests change the working folder).
 inline std::string productContent() {
     const char* source = std::getenv("NUV_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/content";
+    return fs::absolute(std::string(source ? source : ".") + "/content").string();
 }
 // The product's player scene file.
 inline std::string playerSceneFile() {
@@ -141,8 +141,8 @@ class PlayerFixture : public ::testing::Test {
              {"Start", "Interface", "Interface_Capitol", "cap1game1", "DifficultySelector"}) {
             h.registerScene(name, [](engine::Scene&) { addCamera(); });
         }
-        h.registerScene("VideoPlayer", [](engine::Scene& scene) {
-            engine::SceneFile::loadInto(scene, playerSceneFile());
+        h.registerScene("VideoPlayer", [file = playerSceneFile()](engine::Scene& scene) {
+            engine::SceneFile::loadInto(scene, file);
         });
         h.loadScene("Start");
         NuvUtils::Navigator::getInstance().setLoadingScreenTemplate<NuvUtils::LoadingScreen>(
