@@ -30,7 +30,7 @@ constexpr double kSoundLead = 0.1;
 struct LivePlayers {
     std::vector<Ref<VideoPlayer>> players;
     LivePlayers() {
-        FrameHooks::add(FramePhase::BeginFrame, [] {
+        FrameHooks::add(FramePhase::BeginFrame, HookOrder::Video, [] {
             if (!StaticSlot<LivePlayers>::exists()) {
                 return;
             }
@@ -116,6 +116,7 @@ void VideoPlayer::OpenVideo(VideoPathKind kind, const std::string& file, bool pl
     lastErrorMessage_.clear();
     VideoDecoder::Options options;
     options.audioRate = AudioSystem::get().mixer().rate();
+    options.threads = backend_ == VideoBackend::MediaPlayer ? 1 : 0;
     if (targetTexture_) {
         options.outputWidth = targetTexture_->width();
         options.outputHeight = targetTexture_->height();
@@ -293,7 +294,7 @@ void VideoPlayer::upload() {
 
 bool VideoPlayer::raise(VideoEvent event, VideoErrorCode code) {
     Ref<VideoPlayer> self(this);
-    stateChanged.invoke(*this, event, code);
+    stateChanged.raise(*this, event, code);
     return static_cast<bool>(self);
 }
 

@@ -1,7 +1,7 @@
-#include "src/games/Module.h"
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "src/games/AnimalFood.h"
+#include "src/games/AnimalMouseController.h"
 #include "src/games/AnimalsSortGame.h"
 #include "src/games/AreaDefinition.h"
 #include "src/games/Body.h"
@@ -12,15 +12,18 @@
 #include "src/games/CraftsmenGame.h"
 #include "src/games/CraftsmenObject.h"
 #include "src/games/FamilyDifferenceGame.h"
+#include "src/games/FindTheRightSquarel.h"
 #include "src/games/Fridge.h"
 #include "src/games/FruitBox.h"
 #include "src/games/FruitDefinition.h"
 #include "src/games/FruitJoinGame.h"
 #include "src/games/Kid.h"
+#include "src/games/Module.h"
 #include "src/games/ProtectKidFromRain.h"
 #include "src/games/SensoryOrgansDefinition.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/games/SortAnimal.h"
+#include "src/games/SquarrelMouseOver.h"
 #include "src/games/VegetablePicker.h"
 
 namespace NuvUtils::Games {
@@ -109,6 +112,40 @@ void registerChooseTheRightRoom() {
         .field("_roomPositions", &ChooseTheRightRoom::_roomPositions);
 }
 
+void registerFindTheRightSquarel() {
+    ComponentRegistry::add<SquarrelMouseOver>("SquarrelMouseOver")
+        .field("spriteRenderer", &SquarrelMouseOver::spriteRenderer)
+        .field("alphaWhenNotMouseOver", &SquarrelMouseOver::alphaWhenNotMouseOver)
+        .field("alphaWhenMouseOver", &SquarrelMouseOver::alphaWhenMouseOver)
+        .field("canMouseOver", &SquarrelMouseOver::canMouseOver);
+    ComponentRegistry::add<FindTheRightSquarel>("FindTheRightSquarel")
+        .field("_clips", &FindTheRightSquarel::_clips)
+        .field("_goodFXClip", &FindTheRightSquarel::_goodFXClip)
+        .field("_badFXClip", &FindTheRightSquarel::_badFXClip)
+        .field("lifeHUD", &FindTheRightSquarel::lifeHUD)
+        .field("goodEffect", &FindTheRightSquarel::goodEffect)
+        .field("topSquarrel", &FindTheRightSquarel::topSquarrel)
+        .field("bottomSquarrels", &FindTheRightSquarel::bottomSquarrels)
+        .field("toAsk", &FindTheRightSquarel::toAsk);
+}
+
+void registerAnimalFood() {
+    ComponentRegistry::add<AnimalMouseController>("AnimalMouseController")
+        .field("shadow", &AnimalMouseController::shadow)
+        .field("mainScript", &AnimalMouseController::mainScript);
+    ComponentRegistry::add<AnimalFood>("AnimalFood")
+        .field("_clips", &AnimalFood::_clips)
+        .field("_goodFXClip", &AnimalFood::_goodFXClip)
+        .field("_badFXClip", &AnimalFood::_badFXClip)
+        .field("lifeHUD", &AnimalFood::lifeHUD)
+        .field("goodEffect", &AnimalFood::goodEffect)
+        .field("foodSequence", &AnimalFood::foodSequence)
+        .field("foodTypeButtons", &AnimalFood::foodTypeButtons)
+        .field("foodTypeRenderer", &AnimalFood::foodTypeRenderer)
+        .field("foodMoveUpY", &AnimalFood::foodMoveUpY)
+        .field("originalFoodPositionY", &AnimalFood::originalFoodPositionY)
+        .field("foodMoveSpeed", &AnimalFood::foodMoveSpeed)
+        .field("toAskPerFoodType", &AnimalFood::toAskPerFoodType);
 void registerCardBodyGame() {
     ComponentRegistry::add<BodyPartController>("BodyPartController")
         .field("_arrowLeft", &BodyPartController::_arrowLeft)
@@ -249,6 +286,8 @@ void registerModule() {
     registerAnimalsSortGame();
     registerSensoryOrgansRecognitionGame();
     registerChooseTheRightRoom();
+    registerFindTheRightSquarel();
+    registerAnimalFood();
     registerCardBodyGame();
     registerVegetablePicker();
     registerFruitBox();
