@@ -1,3 +1,4 @@
+#include "src/games/Module.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
 #include "src/games/AnimalFood.h"
@@ -18,7 +19,6 @@
 #include "src/games/FruitDefinition.h"
 #include "src/games/FruitJoinGame.h"
 #include "src/games/Kid.h"
-#include "src/games/Module.h"
 #include "src/games/ProtectKidFromRain.h"
 #include "src/games/SensoryOrgansDefinition.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
@@ -146,6 +146,8 @@ void registerAnimalFood() {
         .field("originalFoodPositionY", &AnimalFood::originalFoodPositionY)
         .field("foodMoveSpeed", &AnimalFood::foodMoveSpeed)
         .field("toAskPerFoodType", &AnimalFood::toAskPerFoodType);
+}
+
 void registerCardBodyGame() {
     ComponentRegistry::add<BodyPartController>("BodyPartController")
         .field("_arrowLeft", &BodyPartController::_arrowLeft)
