@@ -91,7 +91,8 @@ bool PipeGamePoint::followRoute() {
         if (isEndCell(*next) && next->activePipe && next->activePipe->getColision(endPoint.get())) {
             return true;
         }
-        _badIsConnected = false;
+        // Passing a piece that is not the last keeps a reported wrong route reported: only a
+        // break (above) lets the same route cost a life again.
     }
 }
 

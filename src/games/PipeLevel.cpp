@@ -28,9 +28,24 @@ void PipeLevel::Awake() {
         turn(*cell, 90.0f * static_cast<float>(engine::Random::Range(0, 4)));
     }
     if (_goodTarget) {
-        _goodTarget->OnCheck.add(this, &PipeLevel::relayCheck);
+        listenTo(*_goodTarget);
         _goodTarget->OnComplete.add(this, &PipeLevel::relayComplete);
     }
+    _otherTargets.clear();
+    for (PipeGamePoint* station : GetComponentsInChildren<PipeGamePoint>(true)) {
+        if (station != _goodTarget.get()) {
+            _otherTargets.emplace_back(station);
+            listenTo(*station);
+        }
+    }
+}
+
+void PipeLevel::listenTo(PipeGamePoint& station) {
+    engine::Ref<PipeGamePoint> from = &station;
+    station.OnCheck.add(this, [this, from](bool goodPath, std::vector<engine::Vector3> positions) {
+        OnPathCheck.invoke(goodPath, std::move(positions),
+                           from ? from->GetComponent<Visual::ObjectSequence>() : nullptr);
+    });
 }
 
 void PipeLevel::turn(PipeElement& cell, float degrees) {
@@ -47,12 +62,12 @@ void PipeLevel::PipeClick(PipeElement* target, Events::MouseEventType type) {
     if (_goodTarget) {
         _goodTarget->CheckPath();
     }
+    for (const auto& station : _otherTargets) {
+        if (station && canClick) {
+            station->CheckPath();
+        }
+    }
     OnPipeClick.invoke();
-}
-
-void PipeLevel::relayCheck(bool goodPath, std::vector<engine::Vector3> positions) {
-    OnPathCheck.invoke(goodPath, std::move(positions),
-                       _goodTarget ? _goodTarget->GetComponent<Visual::ObjectSequence>() : nullptr);
 }
 
 void PipeLevel::relayComplete() {

@@ -45,9 +45,13 @@ class PipeLevel : public engine::Component {
     // The grid's cells, in grid order.
     std::vector<PipeElement*> cells();
 
+    // The level's other stations: routes from them are checked and relayed like the good
+    // target's, so that a route from a wrong station is heard. Found when the level wakes.
+    std::vector<engine::Ref<PipeGamePoint>> _otherTargets;
+
   private:
     static void turn(PipeElement& cell, float degrees);
-    void relayCheck(bool goodPath, std::vector<engine::Vector3> positions);
+    void listenTo(PipeGamePoint& station);
     void relayComplete();
 };
 
