@@ -16,6 +16,7 @@
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
+#include "src/ui/Module.h"
 #include "src/visual/Module.h"
 #include "src/events/VisualMouseEvents.h"
 
@@ -39,6 +40,7 @@ void RegisterAllModules() {
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
     NuvUtils::Interface::registerMagazineModule();
+    NuvUtils::UI::registerModule();
     // After physics and rendering: its components hold their types.
     NuvUtils::GameUtil::RegisterGameUtilComponents();
     NuvUtils::Games::registerModule();

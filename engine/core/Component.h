@@ -65,6 +65,14 @@ public:
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnCollisionEnter2D(Collision2D&) {}
     virtual void OnCollisionExit2D(Collision2D&) {}
+    // Pointer notifications: the pointer (the first touch, else the mouse) over the collider of
+    // this object, as the main camera shows it (see PointerNotifications). Down and Up are the
+    // primary button or the touch; Up goes to the object that got the Down.
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
 
     // Starts a routine now: it runs until its first wait before this call returns.
     Coroutine StartCoroutine(Routine routine);

@@ -8,8 +8,11 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/PointerNotifications.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -49,6 +52,16 @@ b2BodyType toB2(RigidbodyType2D type) {
             break;
     }
     return b2_dynamicBody;
+}
+
+// The object whose collider is the first hit of the main camera's ray through a screen point.
+GameObject* pointedObject(Vector2 screen) {
+    Camera* camera = Camera::main();
+    if (!camera) {
+        return nullptr;
+    }
+    RaycastHit2D hit = Physics2D::GetRayIntersection(camera->ScreenPointToRay(Vector3(screen)));
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
 }
 
 Collider2D* colliderOf(b2Fixture* fixture) {
@@ -101,6 +114,8 @@ PhysicsWorld::PhysicsWorld()
         if (PhysicsWorld* w = current()) {
             w->syncTransforms();
         }
+        // After the sync: the pointer meets colliders where their objects are now.
+        PointerNotifications::process(pointedObject);
     });
     FrameHooks::add(FramePhase::PhysicsStep, [] {
         if (PhysicsWorld* w = current()) {

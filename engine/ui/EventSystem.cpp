@@ -107,6 +107,18 @@ void EventSystem::Process() {
     if (self && Input::GetMouseButton(0)) {
         processDrag();
     }
+    if (self) {
+        processScroll(over.get());
+    }
+}
+
+void EventSystem::processScroll(GameObject* over) {
+    pointer_.scrollDelta = Input::mouseScrollDelta();
+    if (pointer_.scrollDelta.x == 0 && pointer_.scrollDelta.y == 0) {
+        return;
+    }
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+        over, [&](IScrollHandler& h) { h.OnScroll(pointer_); });
 }
 
 void EventSystem::sendUpdateToSelected() {
