@@ -59,6 +59,8 @@ bool PipeGamePoint::followRoute() {
         first ? first->getColision(startPoint.get()) : std::nullopt;
     if (!start || first->colliders.empty()) {
         engine::Debug::Log("Path terminates at first  pipe");
+        // A route broken at its first piece is broken too: completed anew, it is reported anew.
+        _badIsConnected = false;
         return false;
     }
     pipeRouteList.emplace_back(firstPipe.get());
@@ -68,9 +70,12 @@ bool PipeGamePoint::followRoute() {
     engine::BoxCollider2D* entrance = nullptr;
     // Every channel of every cell can be passed once; a longer walk is going round in circles.
     size_t longest = 1;
-    for (const auto& cell : endPoints) {
-        longest +=
-            cell && cell->activePipe ? std::max<size_t>(1, cell->activePipe->colliders.size()) : 1;
+    if (PipeElementGrid* cells = grid()) {
+        for (const PipeElement* cell : cells->GetEnumerator()) {
+            longest += cell && cell->activePipe
+                           ? std::max<size_t>(1, cell->activePipe->colliders.size())
+                           : 1;
+        }
     }
     while (true) {
         PipeElement& last = *pipeRouteList.back();

@@ -172,7 +172,15 @@ TEST_F(PipeGameTest, AWrongStationsRouteCostsOneLifeUntilBrokenAndCompletedAnew)
     h.step();
     EXPECT_EQ(lifeCount(), 1);
     EXPECT_EQ(h.logs().count("Bad1"), 2);
-    EXPECT_FALSE(game().isDead());
+
+    // A break at the first piece counts as well.
+    turn({{1, 0, 0}});
+    wrong().CheckPath();
+    EXPECT_FALSE(wrong()._badIsConnected);
+    turn(kWrongRoute);
+    wrong().CheckPath();
+    EXPECT_EQ(lifeCount(), 0);
+    EXPECT_EQ(h.logs().count("Bad1"), 3);
 }
 
 TEST_F(PipeGameTest, AGoodRouteSendsTheCharacterAlongItAndDrawsItsLine) {
