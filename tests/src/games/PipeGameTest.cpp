@@ -285,6 +285,22 @@ TEST_F(PipeGameTest, TheLastLifeEndsTheGameBadAfterTheWrongRouteReaction) {
     EXPECT_FALSE(game().canClick);
 }
 
+TEST_F(PipeGameTest, ACellShowsTheShapeOfItsTypeFromTheNextFrameOn) {
+    if (!start()) {
+        GTEST_SKIP() << "no assembled content";
+    }
+    PipeElement& straight = cell(0, 0);
+    ASSERT_EQ(straight._elementType, NuvUtils::Games::PipeElementType::STRAIT);
+    EXPECT_EQ(straight.activePipe->gameObject().name, "Strait");
+    straight._elementType = NuvUtils::Games::PipeElementType::CURVE;
+    h.step();
+    EXPECT_EQ(straight._oldElementType, NuvUtils::Games::PipeElementType::CURVE);
+    EXPECT_EQ(straight.activePipe->gameObject().name, "Curve");
+    EXPECT_TRUE(straight.activePipe->gameObject().activeSelf());
+    EXPECT_FALSE(straight.transform().Find("Strait")->gameObject().activeSelf());
+    EXPECT_EQ(straight.activePipe->parentElement(), &straight);
+}
+
 TEST_F(PipeGameTest, LevelsThatDoNotFitSendTheGameBackToTheMenu) {
     struct Case {
         const char* what;
