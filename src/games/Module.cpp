@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "src/games/AnimalFood.h"
+#include "src/games/AnimalMouseController.h"
 #include "src/games/AnimalsSortGame.h"
 #include "src/games/AreaDefinition.h"
 #include "src/games/ChooseCorectPictureForLogicString.h"
@@ -9,6 +11,7 @@
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
 #include "src/games/CraftsmenObject.h"
+#include "src/games/FindTheRightSquarel.h"
 #include "src/games/LineDrawer.h"
 #include "src/games/Pipe.h"
 #include "src/games/PipeElement.h"
@@ -20,6 +23,7 @@
 #include "src/games/SensoryOrgansDefinition.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/games/SortAnimal.h"
+#include "src/games/SquarrelMouseOver.h"
 
 namespace NuvUtils::Games {
 
@@ -162,6 +166,42 @@ void registerLogicStringGame() {
         .field("_pictureTemplate", &G::_pictureTemplate);
 }
 
+void registerFindTheRightSquarel() {
+    ComponentRegistry::add<SquarrelMouseOver>("SquarrelMouseOver")
+        .field("spriteRenderer", &SquarrelMouseOver::spriteRenderer)
+        .field("alphaWhenNotMouseOver", &SquarrelMouseOver::alphaWhenNotMouseOver)
+        .field("alphaWhenMouseOver", &SquarrelMouseOver::alphaWhenMouseOver)
+        .field("canMouseOver", &SquarrelMouseOver::canMouseOver);
+    ComponentRegistry::add<FindTheRightSquarel>("FindTheRightSquarel")
+        .field("_clips", &FindTheRightSquarel::_clips)
+        .field("_goodFXClip", &FindTheRightSquarel::_goodFXClip)
+        .field("_badFXClip", &FindTheRightSquarel::_badFXClip)
+        .field("lifeHUD", &FindTheRightSquarel::lifeHUD)
+        .field("goodEffect", &FindTheRightSquarel::goodEffect)
+        .field("topSquarrel", &FindTheRightSquarel::topSquarrel)
+        .field("bottomSquarrels", &FindTheRightSquarel::bottomSquarrels)
+        .field("toAsk", &FindTheRightSquarel::toAsk);
+}
+
+void registerAnimalFood() {
+    ComponentRegistry::add<AnimalMouseController>("AnimalMouseController")
+        .field("shadow", &AnimalMouseController::shadow)
+        .field("mainScript", &AnimalMouseController::mainScript);
+    ComponentRegistry::add<AnimalFood>("AnimalFood")
+        .field("_clips", &AnimalFood::_clips)
+        .field("_goodFXClip", &AnimalFood::_goodFXClip)
+        .field("_badFXClip", &AnimalFood::_badFXClip)
+        .field("lifeHUD", &AnimalFood::lifeHUD)
+        .field("goodEffect", &AnimalFood::goodEffect)
+        .field("foodSequence", &AnimalFood::foodSequence)
+        .field("foodTypeButtons", &AnimalFood::foodTypeButtons)
+        .field("foodTypeRenderer", &AnimalFood::foodTypeRenderer)
+        .field("foodMoveUpY", &AnimalFood::foodMoveUpY)
+        .field("originalFoodPositionY", &AnimalFood::originalFoodPositionY)
+        .field("foodMoveSpeed", &AnimalFood::foodMoveSpeed)
+        .field("toAskPerFoodType", &AnimalFood::toAskPerFoodType);
+}
+
 }  // namespace
 
 void registerModule() {
@@ -172,6 +212,8 @@ void registerModule() {
     registerChooseTheRightRoom();
     registerPipeGame();
     registerLogicStringGame();
+    registerFindTheRightSquarel();
+    registerAnimalFood();
 }
 
 }  // namespace NuvUtils::Games
