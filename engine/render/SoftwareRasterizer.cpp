@@ -428,6 +428,12 @@ void blitAxisAligned(const AxisBlit& q, const Source& src, const Tint& t, Textur
 }
 #endif
 
+// A pixel offset from a quotient that a nearly flat step (a quarter turn computed in floats)
+// can make far larger than any int: clamped before the conversion, which would be undefined.
+int offsetOf(double value) {
+    return static_cast<int>(std::clamp(value, -1.0e9, 1.0e9));
+}
+
 // Narrows [kMin, kMax) to the pixel offsets k at which v0 + k * dv lies in [lo, hi].
 void keepWithin(double v0, double dv, double lo, double hi, int& kMin, int& kMax) {
     if (std::fabs(dv) < 1e-12) {
@@ -440,8 +446,8 @@ void keepWithin(double v0, double dv, double lo, double hi, int& kMin, int& kMax
     if (a > b) {
         std::swap(a, b);
     }
-    kMin = std::max(kMin, static_cast<int>(std::ceil(a)));
-    kMax = std::min(kMax, static_cast<int>(std::floor(b)) + 1);
+    kMin = std::max(kMin, offsetOf(std::ceil(a)));
+    kMax = std::min(kMax, offsetOf(std::floor(b)) + 1);
 }
 
 void solidSpan(uint32_t* row, const Span& span, uint32_t color) {
@@ -457,11 +463,11 @@ void solidSpan(uint32_t* row, const Span& span, uint32_t color) {
 // The pixel offsets k (from `base`) with lo <= v0 + k * dv < hi.
 void restrict(double v0, double dv, int& kMin, int& kMax) {
     if (dv > 1e-12) {
-        kMin = std::max(kMin, static_cast<int>(std::ceil((0.0 - v0) / dv - 1e-9)));
-        kMax = std::min(kMax, static_cast<int>(std::ceil((1.0 - v0) / dv - 1e-9)));
+        kMin = std::max(kMin, offsetOf(std::ceil((0.0 - v0) / dv - 1e-9)));
+        kMax = std::min(kMax, offsetOf(std::ceil((1.0 - v0) / dv - 1e-9)));
     } else if (dv < -1e-12) {
-        kMin = std::max(kMin, static_cast<int>(std::floor((1.0 - v0) / dv + 1e-9)) + 1);
-        kMax = std::min(kMax, static_cast<int>(std::floor((0.0 - v0) / dv + 1e-9)) + 1);
+        kMin = std::max(kMin, offsetOf(std::floor((1.0 - v0) / dv + 1e-9)) + 1);
+        kMax = std::min(kMax, offsetOf(std::floor((0.0 - v0) / dv + 1e-9)) + 1);
     } else if (v0 < 0.0 || v0 >= 1.0) {
         kMax = kMin;  // the whole row lies outside
     }

@@ -150,3 +150,45 @@ TEST(Rasterizer, OneTexelPictureFillsLikeItsColourWithTheMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+int litPixels(const Texture2D& frame) {
+    int lit = 0;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            lit += frame.GetPixel(x, y).r > 0.5f ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+}  // namespace
+
+// A quarter turn leaves float rounding in the turned axes (cos 90 is not quite 0): the sprite
+// must still be drawn whole, as a turned-over piece of a board is.
+TEST(Rasterizer, QuarterTurnsDrawTheWholeSprite) {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            texture->SetPixel(x, y, Color::white());
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 1);
+    // A large square: the rounding then makes steps of far more than a million pixels.
+    float size = 5;
+    auto square = [&](float degrees) {
+        return drawn([&](DrawContext& ctx) {
+            ctx.drawSprite(*sprite, Affine2D::trs({32, 24}, degrees, {size, size}), Color::white());
+        });
+    };
+    for (float side : {5.0f, 200.0f}) {
+        size = side;
+        const int unturned = litPixels(*square(0));
+        ASSERT_EQ(unturned, side < 10 ? 400 : kW * kH);
+        for (float degrees : {90.0f, 180.0f, 270.0f, -90.0f, 450.0f}) {
+            EXPECT_EQ(litPixels(*square(degrees)), unturned)
+                << degrees << " degrees, side " << side;
+        }
+    }
+}
