@@ -8,7 +8,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/Modules.h"
 #include "app/SystemTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Application.h"
@@ -26,6 +25,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/ScriptPlayer.h"
+#include "src/Modules.h"
 #include "src/shell/AndroidInit.h"
 
 namespace nuv {
@@ -94,7 +94,7 @@ int Run(const Options& o) {
     project.load(content + "/project.json");
     project.apply();
     engine::SortingLayer::setLayers(project.sortingLayers);
-    RegisterAllModules();
+    NuvUtils::registerModules();
     engine::SceneFile::registerFolder(content + "/scenes");
     std::string first = o.scene.empty() ? project.firstScene : o.scene;
     if (first.empty()) {

@@ -41,6 +41,20 @@ struct OptionalAsset {
     std::string asset;
 };
 
+// Where a UI element is on the screen: the centre of its rectangle.
+std::optional<Vector2> rectOnScreen(const GameObject& go) {
+    auto* rt = dynamic_cast<const RectTransform*>(&go.transform());
+    if (!rt || !go.activeInHierarchy() || !go.isLive()) {
+        return std::nullopt;
+    }
+    Canvas* canvas = rt->canvas();
+    if (!canvas || !canvas->isActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    Canvas::ForceUpdateCanvases();
+    return rt->screenCenter();
+}
+
 void addScreenLocator() {
     // Locators are code and live for the whole process: add it once.
     static bool added = false;
@@ -48,18 +62,7 @@ void addScreenLocator() {
         return;
     }
     added = true;
-    ScreenLocator::add([](const GameObject& go) -> std::optional<Vector2> {
-        auto* rt = dynamic_cast<const RectTransform*>(&go.transform());
-        if (!rt || !go.activeInHierarchy() || !go.isLive()) {
-            return std::nullopt;
-        }
-        Canvas* canvas = rt->canvas();
-        if (!canvas || !canvas->isActiveAndEnabled()) {
-            return std::nullopt;
-        }
-        Canvas::ForceUpdateCanvases();
-        return rt->screenCenter();
-    });
+    ScreenLocator::add(rectOnScreen, ScreenLocator::Rank::PointerTarget);
 }
 
 template <typename G>
