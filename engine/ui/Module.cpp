@@ -224,7 +224,9 @@ void addGraphics() {
                       .field("verticalOverflow", &Text::verticalOverflow)
                       .field("resizeTextForBestFit", &Text::resizeTextForBestFit)
                       .field("resizeTextMinSize", &Text::resizeTextMinSize)
-                      .field("resizeTextMaxSize", &Text::resizeTextMaxSize));
+                      .field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+                      .field("outlineColor", &Text::outlineColor)
+                      .field("outlineDistance", &Text::outlineDistance));
 }
 
 void addWidgets() {
