@@ -1,0 +1,110 @@
+#include "engine/physics/WorldQueries.h"
+
+#include <algorithm>
+
+#include "engine/physics/B2Math.h"
+#include "engine/physics/Pose2D.h"
+
+namespace engine {
+
+namespace {
+// Below this a cast is a point test (Box2D cannot cast a segment of zero length).
+constexpr float kMinCastLength = 1e-5f;
+
+class PointQuery : public b2QueryCallback {
+  public:
+    PointQuery(b2Vec2 point, std::vector<Collider2D*>& out) : point_(point), out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point_)) {
+            out_.push_back(colliderOf(fixture));
+        }
+        return true;
+    }
+
+  private:
+    b2Vec2 point_;
+    std::vector<Collider2D*>& out_;
+};
+
+class SegmentQuery : public b2RayCastCallback {
+  public:
+    explicit SegmentQuery(std::vector<RaycastHit2D>& out) : out_(out) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        RaycastHit2D hit;
+        hit.collider = colliderOf(fixture);
+        hit.point = fromB2(point);
+        hit.normal = fromB2(normal);
+        hit.fraction = fraction;
+        out_.push_back(hit);
+        return 1;  // keep going: every hit is wanted, not only the nearest
+    }
+
+  private:
+    std::vector<RaycastHit2D>& out_;
+};
+
+}  // namespace
+
+void WorldQueries::collidersAt(const b2World& world, Vector2 point, std::vector<Collider2D*>& out) {
+    PointQuery query(toB2(point), out);
+    b2AABB box;
+    box.lowerBound = toB2(point);
+    box.upperBound = toB2(point);
+    world.QueryAABB(&query, box);
+}
+
+void WorldQueries::collidersAlong(const b2World& world, Vector2 a, Vector2 b,
+                                  std::vector<RaycastHit2D>& out) {
+    SegmentQuery query(out);
+    world.RayCast(&query, toB2(a), toB2(b));
+}
+
+std::vector<RaycastHit2D> WorldQueries::lineHits(const b2World& world, Vector2 origin,
+                                                 Vector2 direction, float distance) {
+    std::vector<RaycastHit2D> hits;
+    if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
+        return hits;
+    }
+    float length = direction.magnitude();
+    Vector2 unit = length > 0 ? direction / length : Vector2{};
+    std::vector<Collider2D*> inside;
+    collidersAt(world, origin, inside);
+    for (Collider2D* c : inside) {
+        RaycastHit2D hit;
+        hit.collider = c;
+        hit.point = origin;
+        hit.normal = unit * -1.0f;
+        hits.push_back(hit);
+    }
+    float cast = std::min(distance, kMaxRayLength);
+    if (length > 0 && cast >= kMinCastLength) {
+        std::vector<RaycastHit2D> crossed;
+        collidersAlong(world, origin, origin + unit * cast, crossed);
+        for (RaycastHit2D& hit : crossed) {
+            if (std::find(inside.begin(), inside.end(), hit.collider) == inside.end()) {
+                hit.distance = hit.fraction * cast;
+                hits.push_back(hit);
+            }
+        }
+    }
+    return hits;
+}
+
+std::vector<Collider2D*> WorldQueries::underShadow(const b2World& world, Vector2 start,
+                                                   Vector2 shadow) {
+    std::vector<Collider2D*> candidates;
+    collidersAt(world, start, candidates);
+    if (shadow.magnitude() >= kMinCastLength) {
+        std::vector<RaycastHit2D> crossed;
+        collidersAlong(world, start, start + shadow, crossed);
+        for (const RaycastHit2D& hit : crossed) {
+            candidates.push_back(hit.collider);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return candidates;
+}
+
+}  // namespace engine
