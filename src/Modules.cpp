@@ -4,8 +4,10 @@
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
 #include "src/events/VisualMouseEvents.h"
+#include "src/games/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
+#include "src/magazine/Module.h"
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
@@ -28,7 +30,9 @@ void registerModules() {
     Events::registerVisualMouseEvents();  // needs both events and visual
     Shell::registerModule();
     Interface::registerModule();
+    Interface::registerMagazineModule();
     GameUtil::RegisterGameUtilComponents();
+    Games::registerModule();
 }
 
 }  // namespace NuvUtils

@@ -21,6 +21,7 @@ struct Store {
 void load(Store& s) {
     s.loaded = true;
     s.path = Preferences::filePath();
+    RemoveStaleTemporaries(s.path);
     std::string text;
     if (!ReadWholeFile(s.path, text)) {
         return;  // first run: nothing stored yet

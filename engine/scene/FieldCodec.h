@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -17,7 +18,8 @@
 // Reading scene-file values into C++ fields. A field may hold a number, text, boolean,
 // vector, colour, an asset ({"asset": "sprites/fox"}), a reference to an object or component
 // of the same file ({"ref": "Canvas/Dialog", "component": "MessageBox"}), a prefab
-// ({"prefab": "prefabs/LoadingScreen"}), an array of these or a registered record.
+// ({"prefab": "prefabs/LoadingScreen"}), an array of these, an optional one (null for none) or
+// a registered record.
 
 namespace engine {
 
@@ -32,6 +34,10 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T>
 struct IsShared : std::false_type {};
 template <typename T>
@@ -119,8 +125,23 @@ void ReadField(const nlohmann::json& j, F& out, LoadContext& ctx) {
         out.clear();
         out.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            ReadField(j[i], out[i], ctx);
+            if constexpr (std::is_same_v<F, std::vector<bool>>) {
+                bool element = false;  // the packed vector hands out no references
+                ReadField(j[i], element, ctx);
+                out[i] = element;
+            } else {
+                ReadField(j[i], out[i], ctx);
+            }
         }
+    } else if constexpr (IsOptional<F>::value) {
+        // null leaves the field without a value.
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        typename F::value_type value{};
+        ReadField(j, value, ctx);
+        out = std::move(value);
     } else if constexpr (IsShared<F>::value) {
         using T = std::remove_cv_t<typename F::element_type>;
         const char* key = std::is_same_v<T, Prefab> ? "prefab" : "asset";

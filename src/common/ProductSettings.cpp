@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
@@ -15,6 +16,10 @@ struct Store {
     bool loaded = false;
     nlohmann::json values = nlohmann::json::object();
     std::map<std::string, std::optional<std::string>> overrides;
+    // Whether the file was there to read.
+    bool found = false;
+    // What went wrong reading the file, reported once the lock is released.
+    std::string problem;
 };
 
 std::mutex& storeMutex() {
@@ -22,7 +27,23 @@ std::mutex& storeMutex() {
     return m;
 }
 
-// Under storeMutex.
+// Reads the file into `s`; the text of the problem when it could not.
+std::string load(Store& s) {
+    std::string text;
+    std::string path = ProductSettings::FilePath();
+    if (!engine::ReadWholeFile(path, text)) {
+        return {};  // said by the start-up, which knows it is the product running
+    }
+    s.found = true;
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (!parsed.is_object()) {
+        return "Product settings " + path + " are not a JSON object";
+    }
+    s.values = std::move(parsed);
+    return {};
+}
+
+// Under storeMutex. The file is read on first use.
 Store& store() {
     static Store* s = nullptr;
     if (!s) {
@@ -35,18 +56,16 @@ Store& store() {
     }
     if (!s->loaded) {
         s->loaded = true;
-        std::string text;
-        std::string path = ProductSettings::FilePath();
-        if (engine::ReadWholeFile(path, text)) {
-            auto parsed = nlohmann::json::parse(text, nullptr, false);
-            if (parsed.is_object()) {
-                s->values = std::move(parsed);
-            } else {
-                engine::Debug::LogError("Product settings " + path + " are not a JSON object");
-            }
-        }
+        s->problem = load(*s);
     }
     return *s;
+}
+
+// Logs a problem taken out of the store. Never under storeMutex: a logger may read settings.
+void report(const std::string& problem) {
+    if (!problem.empty()) {
+        engine::Debug::LogError(problem);
+    }
 }
 }  // namespace
 
@@ -55,21 +74,44 @@ std::string ProductSettings::FilePath() {
 }
 
 std::optional<std::string> ProductSettings::GetString(const std::string& key) {
-    std::lock_guard lock(storeMutex());
-    Store& s = store();
-    if (auto it = s.overrides.find(key); it != s.overrides.end()) {
-        return it->second;
+    std::optional<std::string> value;
+    std::string problem;
+    {
+        std::lock_guard lock(storeMutex());
+        Store& s = store();
+        problem = std::exchange(s.problem, {});
+        if (auto it = s.overrides.find(key); it != s.overrides.end()) {
+            value = it->second;
+        } else if (auto found = s.values.find(key); found != s.values.end() && found->is_string()) {
+            value = found->get<std::string>();
+        }
     }
-    auto it = s.values.find(key);
-    if (it == s.values.end() || !it->is_string()) {
-        return std::nullopt;
+    report(problem);
+    return value;
+}
+
+bool ProductSettings::Found() {
+    std::string problem;
+    bool found = false;
+    {
+        std::lock_guard lock(storeMutex());
+        Store& s = store();
+        problem = std::exchange(s.problem, {});
+        found = s.found;
     }
-    return it->get<std::string>();
+    report(problem);
+    return found;
 }
 
 void ProductSettings::Override(const std::string& key, std::optional<std::string> value) {
-    std::lock_guard lock(storeMutex());
-    store().overrides[key] = std::move(value);
+    std::string problem;
+    {
+        std::lock_guard lock(storeMutex());
+        Store& s = store();
+        problem = std::exchange(s.problem, {});
+        s.overrides[key] = std::move(value);
+    }
+    report(problem);
 }
 
 }  // namespace NuvUtils

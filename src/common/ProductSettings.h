@@ -15,6 +15,8 @@ class ProductSettings {
     // Replaces the value of `key` for this run (nullopt: as if missing). Cleared by a reset of
     // class-wide state.
     static void Override(const std::string& key, std::optional<std::string> value);
+    // Whether the settings file was found (it is read on first use).
+    static bool Found();
     // Path of the settings file: the content folder followed by "/settings.json".
     static std::string FilePath();
 };

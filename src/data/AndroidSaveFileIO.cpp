@@ -14,11 +14,7 @@ std::string AndroidSaveFileIO::PathOf(const std::string& fileName) {
 
 std::string AndroidSaveFileIO::ReadFile(const std::string&, const std::string& fileName,
                                         bool encrypted) {
-    std::string path = PathOf(fileName);
-    std::string stored;
-    if (!engine::ReadWholeFile(path, stored)) {
-        throw IOError("Could not read " + path);
-    }
+    std::string stored = SaveFileCopy::ReadStoredFile(PathOf(fileName));
     return SaveFileCopy::Decode(crypto, stored, encrypted, "Could not parse data");
 }
 
@@ -32,6 +28,11 @@ void AndroidSaveFileIO::WriteFile(const std::string&, const std::string& fileNam
         ok = false;
     }
     FileWriteCompelte().invoke(ok);
+}
+
+std::optional<std::chrono::file_clock::time_point> AndroidSaveFileIO::LastWriteTime(
+    const std::string&, const std::string& fileName) {
+    return SaveFileCopy::WriteTimeOf(PathOf(fileName));
 }
 
 bool AndroidSaveFileIO::SaveFileExists(const std::string&, const std::string& fileName) {

@@ -15,6 +15,8 @@ class AndroidSaveFileIO : public AbstractSaveFileIO<Crypto> {
                    const std::string& data, bool encrypted) override;
     bool SaveFileExists(const std::string& folderName, const std::string& fileName) override;
     std::string ClassName() const override { return "AndroidSaveFileIO"; }
+    std::optional<std::chrono::file_clock::time_point> LastWriteTime(
+        const std::string& folderName, const std::string& fileName) override;
 
     // Path of the copy of a document.
     static std::string PathOf(const std::string& fileName);

@@ -11,8 +11,9 @@ std::string FallbackSaveFileIO::ReadFile(const std::string&, const std::string& 
     if (!engine::Preferences::HasKey(fileName)) {
         throw std::runtime_error("Could not read SaveFile!");
     }
-    return SaveFileCopy::Decode(crypto, engine::Preferences::GetString(fileName), encrypted,
-                                "Could not parse data");
+    std::string stored = engine::Preferences::GetString(fileName);
+    SaveFileCopy::CheckSize(stored, "the preference " + fileName);
+    return SaveFileCopy::Decode(crypto, stored, encrypted, "Could not parse data");
 }
 
 void FallbackSaveFileIO::WriteFile(const std::string&, const std::string& fileName,
@@ -25,6 +26,14 @@ void FallbackSaveFileIO::WriteFile(const std::string&, const std::string& fileNa
         ok = false;
     }
     FileWriteCompelte().invoke(ok);
+}
+
+std::optional<std::chrono::file_clock::time_point> FallbackSaveFileIO::LastWriteTime(
+    const std::string&, const std::string& fileName) {
+    if (!engine::Preferences::HasKey(fileName)) {
+        return std::nullopt;
+    }
+    return SaveFileCopy::WriteTimeOf(engine::Preferences::filePath());
 }
 
 bool FallbackSaveFileIO::SaveFileExists(const std::string&, const std::string& fileName) {

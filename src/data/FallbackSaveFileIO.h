@@ -16,6 +16,9 @@ class FallbackSaveFileIO : public AbstractSaveFileIO<Crypto> {
                    const std::string& data, bool encrypted) override;
     bool SaveFileExists(const std::string& folderName, const std::string& fileName) override;
     std::string ClassName() const override { return "FallbackSaveFileIO"; }
+    // When the preference store's file was last saved (every write of a copy saves it).
+    std::optional<std::chrono::file_clock::time_point> LastWriteTime(
+        const std::string& folderName, const std::string& fileName) override;
 };
 
 }  // namespace NuvUtils::Data

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -29,6 +31,15 @@ class ISaveFileIO {
     virtual bool SaveFileExists(const std::string& folderName, const std::string& fileName) = 0;
     // The back-end's class name, for messages.
     virtual std::string ClassName() const = 0;
+    // When the stored copy was last written; none when unknown. A load prefers a copy written
+    // after the first readable one, so that a copy whose last write failed cannot hide a newer
+    // one.
+    virtual std::optional<std::chrono::file_clock::time_point> LastWriteTime(
+        const std::string& folderName, const std::string& fileName) {
+        (void)folderName;
+        (void)fileName;
+        return std::nullopt;
+    }
 };
 
 }  // namespace NuvUtils::Data

@@ -1,7 +1,10 @@
 #include "src/data/SaveFile.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "src/common/Errors.h"
 #include "src/data/AndroidSaveFileIO.h"
 #include "src/data/FallbackSaveFileIO.h"
 #include "src/data/StandaloneSaveFileIO.h"
@@ -10,6 +13,19 @@
 
 namespace NuvUtils::Data {
 namespace {
+// A name or folder that the file back-ends put into a path must not lead out of their folder.
+void RefusePathCharacters(const std::string& what, const std::string& name) {
+    const bool pathLike =
+        name == "." || name == ".." || std::any_of(name.begin(), name.end(), [](char c) {
+            auto u = static_cast<unsigned char>(c);
+            return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+        });
+    if (pathLike) {
+        throw FormatError("The save file " + what + " '" + name +
+                          "' contains path characters. It must name a file, not a path.");
+    }
+}
+
 std::vector<std::unique_ptr<ISaveFileIO>> platformLayers() {
     std::vector<std::unique_ptr<ISaveFileIO>> layers;
     if (engine::Application::platform() == engine::Platform::Android) {
@@ -33,6 +49,8 @@ SaveFile::SaveFile(std::string folderName, std::string fName,
     : ioLayers_(std::move(ioLayers)),
       implicitDefaultValues_(std::make_shared<SaveDocument>()),
       isDebug_(debug) {
+    RefusePathCharacters("name", fName);
+    RefusePathCharacters("folder", folderName);
     defaultValues_ = defaultValues ? std::move(defaultValues) : implicitDefaultValues_;
     for (auto& layer : ioLayers_) {
         layer->FileWriteCompelte().add(this, &SaveFile::OnFileWriteComplete);
@@ -44,33 +62,55 @@ SaveFile::SaveFile(std::string folderName, std::string fName,
 }
 
 void SaveFile::ReadOrCreateFile(bool forceNew) {
-    bool anyFailed = false;
     if (!forceNew) {
-        for (auto& layer : ioLayers_) {
-            if (!layer->SaveFileExists(folder_, name_)) {
-                continue;
-            }
-            try {
-                auto document = SaveDocument::Parse(layer->ReadFile(folder_, name_, encrypted_));
-                if (document) {
-                    curSaveFile_ = std::make_shared<SaveDocument>(std::move(*document));
-                    isNewSaveFile_ = false;
-                    return;
-                }
-            } catch (const std::exception&) {
-            }
-            Log("Failed to read SaveFile " + name_ + " using " + layer->ClassName() + ".", true);
-            anyFailed = true;
+        bool anyFailed = false;
+        if (std::optional<SaveDocument> document = ReadNewestCopy(anyFailed)) {
+            curSaveFile_ = std::make_shared<SaveDocument>(std::move(*document));
+            isNewSaveFile_ = false;
+            return;
         }
-    }
-    if (anyFailed) {
-        Log("Failed to read SaveFile " + name_ +
-                " using any available method. Will create new file!",
-            true);
+        if (anyFailed) {
+            Log("Failed to read SaveFile " + name_ +
+                    " using any available method. Will create new file!",
+                true);
+        }
     }
     curSaveFile_ = defaultValues_;
     isNewSaveFile_ = true;
     Flush();
+}
+
+// The first readable copy in back-end order, unless a later back-end holds a readable copy
+// written after it: when a flush could not replace the first copy (a read-only folder), the
+// others hold the newer document, and the document format has no room to say so.
+std::optional<SaveDocument> SaveFile::ReadNewestCopy(bool& anyFailed) {
+    std::optional<SaveDocument> chosen;
+    std::optional<std::chrono::file_clock::time_point> chosenTime;
+    for (auto& layer : ioLayers_) {
+        if (!layer->SaveFileExists(folder_, name_)) {
+            continue;
+        }
+        auto written = layer->LastWriteTime(folder_, name_);
+        if (chosen && !(written && chosenTime && *written > *chosenTime)) {
+            continue;
+        }
+        if (std::optional<SaveDocument> document = ReadCopy(*layer)) {
+            chosen = std::move(document);
+            chosenTime = written;
+        } else {
+            Log("Failed to read SaveFile " + name_ + " using " + layer->ClassName() + ".", true);
+            anyFailed = true;
+        }
+    }
+    return chosen;
+}
+
+std::optional<SaveDocument> SaveFile::ReadCopy(ISaveFileIO& layer) {
+    try {
+        return SaveDocument::Parse(layer.ReadFile(folder_, name_, encrypted_));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 SaveFileNode SaveFile::operator[](const std::string& aKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,18 @@
 namespace NuvUtils::Data {
 
 // A named flat key/value document kept in memory and stored, encrypted, on every storage
-// back-end it has. It is loaded from the first back-end holding a readable copy; when there is
-// none it starts from its default values and is written back at once. Main thread only.
+// back-end it has. It is loaded from the first back-end holding a readable copy (or from a later
+// one whose copy was written after it); when there is none it starts from its default values
+// and is written back at once. Main thread only.
 class SaveFile {
   public:
     // Opens the document `fName` with the platform's back-ends: [AndroidSaveFileIO,
     // FallbackSaveFileIO] on the phone, [StandaloneSaveFileIO, FallbackSaveFileIO] on desktops.
     // `encrypted` has no effect (copies are always encrypted). `forceNew` skips reading.
     // `defaultValues` (may be null) becomes the document itself when it starts from defaults.
-    // `debug` sends the document's messages through the logger registry.
+    // `debug` sends the document's messages through the logger registry. A name or folder
+    // holding path characters ("/", "\\", ":", control characters, or "." and "..") throws
+    // FormatError before anything is read or written.
     SaveFile(std::string folderName, std::string fName, bool encrypted = true,
              bool forceNew = false, std::shared_ptr<SaveDocument> defaultValues = nullptr,
              bool debug = false);
@@ -73,6 +77,8 @@ class SaveFile {
 
   private:
     void ReadOrCreateFile(bool forceNew);
+    std::optional<SaveDocument> ReadNewestCopy(bool& anyFailed);
+    std::optional<SaveDocument> ReadCopy(ISaveFileIO& layer);
     void OnFileWriteComplete(bool success);
 
     std::vector<std::unique_ptr<ISaveFileIO>> ioLayers_;

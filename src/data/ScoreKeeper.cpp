@@ -1,5 +1,6 @@
 #include "src/data/ScoreKeeper.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -90,6 +91,7 @@ std::vector<float> ScoreKeeper::collect(const std::string& startWith, int expect
         throw ArgumentError("expectedCount cannot be negative.", "expectedCount");
     }
     std::vector<float> scores(static_cast<size_t>(expectedCount), 0.0f);
+    bool ignoredAny = false;
     for (const std::string& key : saveFile_->Flags()) {
         if (key.rfind(startWith, 0) != 0) {
             continue;
@@ -102,12 +104,17 @@ std::vector<float> ScoreKeeper::collect(const std::string& startWith, int expect
         if (index < 0) {
             throw std::out_of_range("Game number of " + key + " is below 1");
         }
+        if (static_cast<int64_t>(numbers[1]) >
+            static_cast<int64_t>(expectedCount) + MAX_GAMES_BEYOND_EXPECTED) {
+            ignoredAny = true;
+            continue;
+        }
         if (scores.size() < static_cast<size_t>(index) + 1) {
             scores.resize(static_cast<size_t>(index) + 1, 0.0f);
         }
         scores[static_cast<size_t>(index)] = (*saveFile_)[key].AsFloat();
     }
-    if (scores.size() != static_cast<size_t>(expectedCount)) {
+    if (ignoredAny || scores.size() != static_cast<size_t>(expectedCount)) {
         engine::Debug::LogWarning("Saved scores count and expectedCount do not match!");
     }
     return scores;

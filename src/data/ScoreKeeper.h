@@ -56,6 +56,11 @@ class ScoreKeeper {
     // Turns score keys into [chapter, game].
     std::shared_ptr<ISceneNameHandler> sceneNameHandler;
 
+    // How far past the expected count a stored game number may go and still be listed; keys
+    // beyond it are ignored (with the count warning), so a damaged or forged key cannot make
+    // the list huge.
+    static constexpr int MAX_GAMES_BEYOND_EXPECTED = 100;
+
   private:
     std::string documentName() const { return profileName + "_points.sav"; }
     void open();

@@ -21,11 +21,7 @@ std::string StandaloneSaveFileIO::PathOf(const std::string& folderName,
 
 std::string StandaloneSaveFileIO::ReadFile(const std::string& folderName,
                                            const std::string& fileName, bool encrypted) {
-    std::string path = PathOf(folderName, fileName);
-    std::string stored;
-    if (!engine::ReadWholeFile(path, stored)) {
-        throw IOError("Could not read " + path);
-    }
+    std::string stored = SaveFileCopy::ReadStoredFile(PathOf(folderName, fileName));
     return SaveFileCopy::Decode(crypto, stored, encrypted, "Cpuld not parse data");
 }
 
@@ -46,6 +42,11 @@ void StandaloneSaveFileIO::WriteFile(const std::string& folderName, const std::s
                                              (*io)->FileWriteCompelte().invoke(ok);
                                          }
                                      });
+}
+
+std::optional<std::chrono::file_clock::time_point> StandaloneSaveFileIO::LastWriteTime(
+    const std::string& folderName, const std::string& fileName) {
+    return SaveFileCopy::WriteTimeOf(PathOf(folderName, fileName));
 }
 
 bool StandaloneSaveFileIO::SaveFileExists(const std::string& folderName,

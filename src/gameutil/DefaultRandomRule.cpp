@@ -32,10 +32,13 @@ void DefaultRandomRule::addBlock(int arg) {
 }
 
 void DefaultRandomRule::removeBlock(int arg) {
+    // Only a real release frees a number: counting a number that was not blocked would let the
+    // count promise more free numbers than the range has left, and draws would then fail.
     auto it = std::find(asked.begin(), asked.end(), arg);
-    if (it != asked.end()) {
-        asked.erase(it);
+    if (it == asked.end()) {
+        return;
     }
+    asked.erase(it);
     ++nrLeft;
 }
 

@@ -107,6 +107,7 @@ void RegisterGameUtilComponents() {
         .field("canHaveTrecere", &SimpleCalcGenerator::canHaveTrecere)
         .field("mustHaveTrecere", &SimpleCalcGenerator::mustHaveTrecere)
         .field("specialTrecereCheck", &SimpleCalcGenerator::specialTrecereCheck)
+        .field("specialTrecereCheckParams", &SimpleCalcGenerator::specialTrecereCheckParams)
         .field("multiplicationCanInvertTerms", &SimpleCalcGenerator::multiplicationCanInvertTerms)
         .field("firstTermRange", &SimpleCalcGenerator::firstTermRange)
         .field("secondTermRange", &SimpleCalcGenerator::secondTermRange)

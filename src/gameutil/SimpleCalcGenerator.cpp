@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -100,6 +102,15 @@ std::optional<SimpleCalc> SimpleCalcGenerator::GenerateCalc(bool remember) {
         engine::Debug::LogError("Must call Configure before generating any calculations!");
         return std::nullopt;
     }
+    // A term range written backwards holds no number to draw.
+    for (const auto& [name, range] : {std::pair{"firstTermRange", &firstTermRange},
+                                      std::pair{"secondTermRange", &secondTermRange}}) {
+        if (range->min() > range->max()) {
+            engine::Debug::LogError(std::string("Invalid configuration, ") + name + " " +
+                                    range->ToString() + " has its minimum above its maximum.");
+            return std::nullopt;
+        }
+    }
     if (!firstTermRandom) {
         firstTermRandom = Randomizer::CreateRandomizer<SemiRandom>(firstTermRange.min(),
                                                                    firstTermRange.max(), false);
@@ -110,9 +121,19 @@ std::optional<SimpleCalc> SimpleCalcGenerator::GenerateCalc(bool remember) {
     }
 
     std::optional<SimpleCalc> found;
+    int first = 0;
+    int second = 0;
     for (int attempt = 0; attempt < MAX_GEN_ITTERATIONS && !found; ++attempt) {
-        const int first = drawTerm(firstTermRange, *firstTermRandom);
-        const int second = drawTerm(secondTermRange, *secondTermRandom);
+        // The first attempt draws both terms, each retry one of them in turn. Redrawing both on
+        // every retry would step two-number ranges in lockstep (their rule alternates each
+        // strictly) and reach only half of the pairs, so a remembering game would run out
+        // while its ranges still hold new exercises.
+        if (attempt % 2 == 1 || attempt == 0) {
+            first = drawTerm(firstTermRange, *firstTermRandom);
+        }
+        if (attempt % 2 == 0) {
+            second = drawTerm(secondTermRange, *secondTermRandom);
+        }
         const MathOperation op = operations[static_cast<size_t>(opRandom->getRandom(true))];
         std::optional<SimpleCalc> calc;
         if (!SimpleCalc::Create(first, second, op, calc)) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/scene/Prefab.h"
+#include "src/common/ProductSettings.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
 #include "src/data/net/ConnectivityChecker.h"
@@ -30,6 +31,12 @@ void GlobalInit::Awake() {
     NUVLogger::Init();
     Common::Logging::OnlineLogger::InitializeInternalLogger();
     NUVLogger::RegisterLogger(std::make_shared<Common::Logging::OnlineLogger>());
+    // Without it nothing can be saved, and each failure alone would not say why.
+    if (!ProductSettings::Found()) {
+        engine::Debug::LogError("Product settings file " + ProductSettings::FilePath() +
+                                " is missing: the save-file key and the publisher's addresses "
+                                "are unknown, so settings and scores cannot be saved.");
+    }
 }
 
 void GlobalInit::onServicesInitComplete(bool initialised) {

@@ -21,7 +21,8 @@ class ILoadingScreen {
     // Begins covering the display; FadeDone(1) follows once it is fully covered.
     virtual void startFadeIn() = 0;
     // Waits for the scene load `op` and the new scene's initialisation, then uncovers the
-    // display, raises FadeDone(0) and destroys itself.
+    // display, raises FadeDone(0) and destroys itself. A null `op` means no scene is loading
+    // (the load could not start): the screen uncovers without waiting for an initialisation.
     virtual void startFadeOut(std::shared_ptr<engine::AsyncOperation> op) = 0;
     // Adds the configured loading text.
     virtual void ShowLoadingText() = 0;

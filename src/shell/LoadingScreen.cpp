@@ -134,7 +134,8 @@ engine::Routine LoadingScreen::waitAndUncover(std::shared_ptr<engine::AsyncOpera
     do {
         co_await engine::EndOfFrame{};
     } while (op && !op->isDone());
-    SceneInitMonitor* monitor = SceneInitMonitor::Instance();
+    // Without a load the monitor is the current scene's, which may never become ready.
+    SceneInitMonitor* monitor = op ? SceneInitMonitor::Instance() : nullptr;
     if (monitor && !monitor->IsInitDone()) {
         co_await monitor->WaitForInitDone(0);
     }

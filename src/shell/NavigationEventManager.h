@@ -5,7 +5,8 @@
 namespace NuvUtils {
 
 // Anchors the navigation hub in a scene: when its scene goes, the hub and all of that scene's
-// navigation listeners go with it. The navigator also runs its per-frame waits on it.
+// navigation listeners go with it. The navigator runs its per-frame waits here when the
+// loading screen of a load cannot host them.
 class NavigationEventManager : public engine::Component {
   public:
     // The most recently created manager (null when it is gone).

@@ -169,9 +169,9 @@ void Navigator::startSceneLoad(ILoadingScreen& screen) {
         engine::Debug::LogWarning("Could not load level " + sceneToLoad_ +
                                   ", the scene does not exist.");
         loadFailed_ = true;
-        op = std::make_shared<engine::AsyncOperation>();
-        op->finish();
     }
+    // Without an operation the screen uncovers at once: no new scene will report its
+    // initialisation, and the current one may never do so.
     screen.startFadeOut(op);
 }
 
@@ -199,10 +199,14 @@ void Navigator::finishLoad(ILoadingScreen* screen) {
 }
 
 void Navigator::startConnectivityWait() {
-    NavigationEventManager* host = NavigationEventManager::Instance();
+    // The wait runs on the load's own screen, which is kept across scene changes and lives as
+    // long as the load: on the current scene's navigation manager, a scene change by any other
+    // path would end the wait with that scene and leave the navigator loading for good.
+    engine::Component* host = asComponent(loadingScreen_.get());
     if (!host) {
-        // The manager of the scene that fetched the hub is gone: anchor a new one here.
-        NavigationEventSystem::getInstance();
+        if (!NavigationEventManager::Instance()) {
+            NavigationEventSystem::getInstance();
+        }
         host = NavigationEventManager::Instance();
     }
     if (!host) {

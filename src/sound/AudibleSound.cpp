@@ -163,6 +163,12 @@ void AudibleSound::Play() {
         makeSource();
     }
     source->Play();
+    if (!source->isPlaying()) {
+        // The platform refused (the object is inactive): nothing plays, so nothing finishes.
+        stopDispatcher();
+        leavePlayingList();
+        return;
+    }
     startDispatcher();
 }
 

@@ -69,7 +69,8 @@ class AudibleSound : public std::enable_shared_from_this<AudibleSound> {
     void Position(float value);
 
     // Plays from the source's position (the start, for a new or stopped source) and starts the
-    // completion wait.
+    // completion wait. A play the platform refuses (an inactive object) leaves the sound out of
+    // the playing list, without a completion.
     void Play();
     // Pauses the source and ends the completion wait; `removeFromPlaying` also takes the
     // sound out of the manager's playing list.

@@ -202,7 +202,10 @@ PictureSpec readPicture(const Reader& entry) {
     PictureSpec p;
     p.id = readId(entry.at("id"));
     Reader r = entry.named(p.id);
-    r.only({"id", "size", "pixelsPerUnit", "pivot", "layers"});
+    r.only({"id", "folder", "size", "pixelsPerUnit", "pivot", "layers"});
+    if (r.has("folder")) {
+        p.folder = readId(r.at("folder"));
+    }
     Reader size = r.at("size");
     auto dims = size.items();
     if (dims.size() != 2) {
@@ -353,8 +356,7 @@ PrefabPatch readPrefab(const Reader& entry, const std::set<std::string>& picture
     for (const auto& [object, sprite] : sprites.value().items()) {
         Reader s(sprite, "prefabs (" + p.prefab + ").sprites." + object);
         std::string asset = s.text();
-        const std::string prefix = "sprites/";
-        if (asset.rfind(prefix, 0) != 0 || !pictures.count(asset.substr(prefix.size()))) {
+        if (!pictures.count(asset)) {
             s.fail("'" + asset + "' is not a picture of this manifest (sprites/<picture id>)");
         }
         p.sprites.push_back({object, asset});
@@ -435,11 +437,11 @@ Manifest Manifest::Parse(const std::string& text, const std::string& source) {
     each("videos", [&](const Reader& e) { m.videos.push_back(readVideo(e)); });
     std::set<std::string> pictureIds;
     for (const auto& p : m.pictures) {
-        pictureIds.insert(p.id);
+        pictureIds.insert(p.resource());
     }
     each("prefabs", [&](const Reader& e) { m.prefabs.push_back(readPrefab(e, pictureIds)); });
 
-    unique(m.pictures, "pictures", [](const PictureSpec& p) { return p.id; });
+    unique(m.pictures, "pictures", [](const PictureSpec& p) { return p.resource(); });
     unique(m.voices, "voices", [](const VoiceSpec& v) { return v.id; });
     unique(m.effects, "effects", [](const EffectSpec& e) { return e.id; });
     unique(m.songs, "songs", [](const SongSpec& s) { return s.id; });

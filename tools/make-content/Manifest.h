@@ -72,11 +72,16 @@ using Layer = std::variant<FillLayer, GradientLayer, CircleLayer, RingLayer, Rec
 // it has its own pixels per unit or pivot.
 struct PictureSpec {
     std::string id;  // "loading/background"
+    // The resources folder the picture is saved in: resources/<folder>/<id>.png.
+    std::string folder = "sprites";
     int width = 0, height = 0;
     float pixelsPerUnit = 0;  // 0: the engine's default
     bool hasPivot = false;
     Point pivot;  // sprite pivot, 0..1 from the bottom-left
     std::vector<Layer> layers;
+
+    // The picture's resource path without extension ("sprites/loading/background").
+    std::string resource() const { return folder + "/" + id; }
 };
 
 // Romanian speech, saved as resources/sounds/voices/<id>.wav.

@@ -123,7 +123,7 @@ Image PictureMaker::draw(const PictureSpec& spec) {
 }
 
 void PictureMaker::make(const PictureSpec& spec, const fs::path& contentDir) {
-    fs::path file = contentDir / "resources" / "sprites" / (spec.id + ".png");
+    fs::path file = contentDir / "resources" / (spec.resource() + ".png");
     fs::create_directories(file.parent_path());
     draw(spec).savePng(file.string());
     if (spec.pixelsPerUnit > 0 || spec.hasPivot) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -101,6 +102,16 @@ class SaveFileCrash : public ::testing::TestWithParam<Platform> {
         engine::Application::setContentPath(root + "/content");
         engine::Application::overridePlatform(GetParam().platform);
     }
+    // The temporary files of atomic replaces found anywhere under the test folder.
+    std::vector<std::string> leftoverTemporaries() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().filename().string().find(".tmp") != std::string::npos) {
+                found.push_back(entry.path().string());
+            }
+        }
+        return found;
+    }
     std::string root;
 };
 
@@ -124,6 +135,8 @@ TEST_P(SaveFileCrash, AKillDuringAnyFlushLeavesTheOldOrTheNewDocument) {
         int counter = save["COUNTER"].AsInt();
         ASSERT_GE(counter, last) << "round " << round;
         last = counter;
+        // Nothing the killed writes left behind outlasts a start.
+        ASSERT_EQ(leftoverTemporaries(), std::vector<std::string>{}) << "round " << round;
         // Every copy that exists is whole, not only the first one read.
         for (const auto& layer : save.IOLayers()) {
             if (layer->SaveFileExists("Product", "settings")) {

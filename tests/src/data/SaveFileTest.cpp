@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Preferences.h"
+#include "src/common/Errors.h"
 #include "src/data/AndroidSaveFileIO.h"
 #include "src/data/FallbackSaveFileIO.h"
+#include "src/data/SaveFileCopy.h"
 #include "src/data/StandaloneSaveFileIO.h"
 #include "src/logging/NUVLogger.h"
 #include "tests/src/data/DataFixture.h"
@@ -28,7 +30,16 @@ int readWarnings(engine::testing::LogCapture& logs) {
     return logs.countContaining("Failed to read SaveFile");
 }
 
-class SaveFileTest : public DataFixture {};
+class SaveFileTest : public DataFixture {
+  protected:
+    static size_t countFiles(const std::string& folder) {
+        size_t n = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            n += entry.is_regular_file() ? 1 : 0;
+        }
+        return n;
+    }
+};
 
 TEST_F(SaveFileTest, FirstStartCreatesTheDefaultsAndWritesThemToBothCopies) {
     SaveFile save("Folder", "settings", true, false, defaults());
@@ -233,6 +244,155 @@ TEST_F(SaveFileTest, AFailedWriteReportIsLoggedWithTheDocument) {
               1);
     EXPECT_TRUE(save.FileWriteDone());
     EXPECT_EQ(preferenceCopy("settings"), kDefaultText);
+}
+
+// A real back-end whose writes fail while `failing` is set, as they do once its folder has
+// become read-only: the copy stays as it was.
+template <typename Backend>
+class FailingWrites : public Backend {
+  public:
+    void WriteFile(const std::string& folder, const std::string& name, const std::string& data,
+                   bool encrypted) override {
+        if (failing) {
+            this->FileWriteCompelte().invoke(false);
+            return;
+        }
+        Backend::WriteFile(folder, name, data, encrypted);
+    }
+    bool failing = false;
+};
+
+struct StaleCopyCase {
+    const char* stale;  // the back-end whose last write failed
+};
+
+class StaleCopy : public SaveFileTest, public ::testing::WithParamInterface<StaleCopyCase> {};
+
+TEST_P(StaleCopy, TheNextStartReadsTheNewestDocumentWritten) {
+    const bool fileStale = std::string(GetParam().stale) == "AndroidSaveFileIO";
+    auto file = std::make_unique<FailingWrites<AndroidSaveFileIO>>();
+    auto preferences = std::make_unique<FailingWrites<FallbackSaveFileIO>>();
+    auto& failing = fileStale ? file->failing : preferences->failing;
+    const std::string stalePath = fileStale ? fileCopyPath("settings") : Preferences::filePath();
+    {
+        std::vector<std::unique_ptr<ISaveFileIO>> layers;
+        layers.push_back(std::move(file));
+        layers.push_back(std::move(preferences));
+        SaveFile save("Folder", "settings", std::move(layers));
+        save.Set("SFX_VOLUME", 0.2f);
+        save.Flush();
+        // That copy was last written a while before its folder became read-only.
+        fs::last_write_time(stalePath, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+        failing = true;
+        save.Set("SFX_VOLUME", 0.7f);
+        save.Flush();
+    }
+    // Each copy holds a plain document: the one of its last successful write.
+    EXPECT_EQ(fileCopy("settings"),
+              fileStale ? "{\"SFX_VOLUME\":\"0.2\"}" : "{\"SFX_VOLUME\":\"0.7\"}");
+    EXPECT_EQ(preferenceCopy("settings"),
+              fileStale ? "{\"SFX_VOLUME\":\"0.7\"}" : "{\"SFX_VOLUME\":\"0.2\"}");
+
+    logs().clear();
+    SaveFile again("Folder", "settings");
+    EXPECT_FLOAT_EQ(again["SFX_VOLUME"].AsFloat(), 0.7f);
+    EXPECT_FALSE(again.IsNewSaveFile());
+    EXPECT_EQ(readWarnings(logs()), 0);
+    EXPECT_EQ(logs().countContaining("Flushing"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, StaleCopy,
+                         ::testing::Values(StaleCopyCase{"AndroidSaveFileIO"},
+                                           StaleCopyCase{"FallbackSaveFileIO"}),
+                         [](const auto& info) { return std::string(info.param.stale); });
+
+TEST_F(SaveFileTest, ANewerSecondCopyThatCannotBeReadLeavesTheFirst) {
+    { SaveFile("Folder", "settings", true, false, defaults()); }
+    fs::last_write_time(fileCopyPath("settings"),
+                        fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    Preferences::SetString("settings", "not base64 !");
+    ASSERT_TRUE(Preferences::Save());
+    logs().clear();
+    SaveFile save("Folder", "settings", true, false, defaults());
+    EXPECT_EQ(save.CurSaveFile()->ToString(), kDefaultText);
+    EXPECT_FALSE(save.IsNewSaveFile());
+    EXPECT_THAT(logs().messages(LogType::Warning),
+                ElementsAre("Failed to read SaveFile settings using FallbackSaveFileIO."));
+}
+
+TEST_F(SaveFileTest, AnOversizedCopyIsRefusedUnreadLikeAnUnreadableOne) {
+    const std::string document = "{\"FROM\":\"file\"}";
+    struct Case {
+        const char* what;
+        size_t size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the limit", SaveFileCopy::MAX_COPY_SIZE, false},
+        {"one byte over", SaveFileCopy::MAX_COPY_SIZE + 1, true},
+        {"far over", 16 * SaveFileCopy::MAX_COPY_SIZE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        logs().clear();
+        // A valid copy padded with blanks, which the document parser would accept.
+        std::string stored = encrypt(document);
+        stored.resize(c.size, ' ');
+        for (const std::string& where : {std::string("file"), std::string("preferences")}) {
+            Preferences::DeleteAll();
+            fs::remove(fileCopyPath("settings"));
+            if (where == "file") {
+                write(fileCopyPath("settings"), stored);
+            } else {
+                Preferences::SetString("settings", stored);
+            }
+            const char* backEnd = where == "file" ? "AndroidSaveFileIO" : "FallbackSaveFileIO";
+            logs().clear();
+            SaveFile save("Folder", "settings");
+            EXPECT_EQ(logs().count(LogType::Warning, std::string("Failed to read SaveFile settings "
+                                                                 "using ") +
+                                                         backEnd + "."),
+                      c.refused ? 1 : 0)
+                << where;
+            EXPECT_EQ(save.IsNewSaveFile(), c.refused) << where;
+        }
+    }
+}
+
+TEST_F(SaveFileTest, NamesAndFoldersWithPathCharactersAreRefusedBeforeAnyFileIsTouched) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Folder", "../x", true},      {"Folder", "a/b", true},
+        {"Folder", "..\\x", true},     {"Folder", "C:x", true},
+        {"Folder", "..", true},        {"Folder", "line\nfeed", true},
+        {"../Elsewhere", "x", true},   {"Folder", "anna_points.sav", false},
+        {"Folder", "settings", false},
+    };
+    engine::Application::overridePlatform(engine::Platform::Linux);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " / " + c.name);
+        const std::string before = harness->root();
+        const size_t filesBefore = countFiles(before);
+        if (c.refused) {
+            try {
+                SaveFile save(c.folder, c.name);
+                ADD_FAILURE() << "expected a format error";
+            } catch (const NuvUtils::FormatError& e) {
+                EXPECT_THAT(e.what(), HasSubstr("contains path characters"));
+            }
+            StandaloneSaveFileIO::WaitForPendingWrites();
+            EXPECT_EQ(countFiles(before), filesBefore);
+            EXPECT_FALSE(Preferences::HasKey(c.name));
+        } else {
+            SaveFile save(c.folder, c.name);
+            StandaloneSaveFileIO::WaitForPendingWrites();
+            EXPECT_TRUE(save.IOLayers()[0]->SaveFileExists(c.folder, c.name));
+        }
+    }
 }
 
 TEST_F(SaveFileTest, DebugDocumentsLogThroughTheRegistryWithTheSaveFileTag) {

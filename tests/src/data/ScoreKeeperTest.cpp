@@ -109,6 +109,35 @@ TEST_F(ScoreKeeperTest, ChapterOneLeavesChaptersTenToNineteenOutButThePrefixRule
     EXPECT_THAT(k.getScoresStartingWith("cap1", 2), ElementsAre(99, 98));
 }
 
+TEST_F(ScoreKeeperTest, GameNumbersFarBeyondTheExpectedCountAreIgnoredWithTheWarning) {
+    const int limit = 4 + ScoreKeeper::MAX_GAMES_BEYOND_EXPECTED;
+    struct Case {
+        std::string key;
+        size_t entries;  // of getScoresForCap(2, 4)
+    };
+    const Case cases[] = {
+        {"cap2game" + std::to_string(limit), static_cast<size_t>(limit)},
+        {"cap2game" + std::to_string(limit + 1), 4},
+        {"cap2game2000000000", 4},
+        {"cap2game2147483647", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ScoreKeeper& k = keeper();
+        k.ClearSavedData();
+        k.setScore("cap2game1", 80);
+        k.setScore(c.key, 10);
+        logs().clear();
+        std::vector<float> scores = k.getScoresForCap(2, 4);
+        ASSERT_EQ(scores.size(), c.entries);
+        EXPECT_FLOAT_EQ(scores[0], 80);
+        EXPECT_FLOAT_EQ(scores.back(), c.entries == 4 ? 0.0f : 10.0f);
+        EXPECT_EQ(logs().count(engine::LogType::Warning,
+                               "Saved scores count and expectedCount do not match!"),
+                  1);
+    }
+}
+
 TEST_F(ScoreKeeperTest, KeysThatAreNoSceneNamesRaiseToTheCaller) {
     ScoreKeeper& k = keeper();
     k.setScore("cap2bonus", 10);

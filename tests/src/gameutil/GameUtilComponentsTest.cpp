@@ -75,6 +75,36 @@ TEST_F(GameUtilComponentsTest, GridRowsAndExerciseRangesComeFromTheSceneFile) {
     EXPECT_GE(exercise->FirstTerm(), 10);
 }
 
+TEST_F(GameUtilComponentsTest, TrecereColumnsComeFromTheSceneFile) {
+    ASSERT_NO_FATAL_FAILURE(loadScene(R"({"objects": [
+      {"name": "Columns", "components": [{"type": "SimpleCalcGenerator", "useSubstraction": true,
+          "mustHaveTrecere": true, "specialTrecereCheck": true,
+          "specialTrecereCheckParams": [false, false, true],
+          "firstTermRange": {"nrMin": 10, "nrMax": 99},
+          "secondTermRange": {"nrMin": 1, "nrMax": 9},
+          "resultRange": {"nrMin": 0, "nrMax": 100}}]},
+      {"name": "None", "components": [{"type": "SimpleCalcGenerator",
+          "specialTrecereCheckParams": null}]}
+    ]})"));
+    using NuvUtils::MathUtil::SimpleCalcGenerator;
+    auto* calc = GameObject::Find("Columns")->GetComponent<SimpleCalcGenerator>();
+    ASSERT_NE(calc, nullptr);
+    ASSERT_TRUE(calc->specialTrecereCheckParams.has_value());
+    EXPECT_EQ(*calc->specialTrecereCheckParams, (std::vector<bool>{false, false, true}));
+    calc->Configure();
+    ASSERT_TRUE(calc->configured);
+    for (int i = 0; i < 20; ++i) {
+        auto exercise = calc->GenerateCalc(false);
+        ASSERT_TRUE(exercise.has_value());
+        std::vector<bool> spots;
+        ASSERT_TRUE(exercise->HasTrecere(spots)) << exercise->ToString();
+        EXPECT_TRUE(spots.back()) << exercise->ToString();
+    }
+    EXPECT_FALSE(GameObject::Find("None")
+                     ->GetComponent<SimpleCalcGenerator>()
+                     ->specialTrecereCheckParams.has_value());
+}
+
 TEST_F(GameUtilComponentsTest, BuilderMakesTheBoardFromAPrefabCell) {
     write("resources/prefabs/Cell.json",
           R"({"name": "Cell", "components": [{"type": "BoxCollider2D", "size": [2, 0.5]}]})");

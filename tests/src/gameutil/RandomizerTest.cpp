@@ -217,6 +217,28 @@ TEST_F(RandomizerTest, DrawsReachTheTopOfTheIntRange) {
     EXPECT_THAT(draw(r, 2), UnorderedElementsAre(top - 1, top));
 }
 
+TEST_F(RandomizerTest, ReleasingANumberThatIsNotBlockedFreesNothing) {
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        engine::Random::InitState(seed);
+        Randomizer r(0, 2, false);
+        IRandomizerRule<int>& rule = *r.randomRule;
+        const int first = r.getRandom(false);
+        rule.removeBlock(first);  // a real release
+        rule.removeBlock(first);  // released already
+        rule.removeBlock(7);      // never drawn, outside the range
+        EXPECT_EQ(rule.getNumbersLeft(), 3);
+        // A full round of the range, then the rule is exhausted as it should be.
+        EXPECT_THAT(draw(r, 3), UnorderedElementsAre(0, 1, 2));
+        EXPECT_FALSE(rule.hasNumbersLeft());
+        try {
+            r.getRandom(false);
+            ADD_FAILURE() << "the rule is exhausted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), kExhausted);
+        }
+    }
+}
+
 TEST(DefaultRandomRule, BlockBookkeeping) {
     DefaultRandomRule rule(10, 14);
     EXPECT_EQ(rule.getNumbersLeft(), 5);

@@ -232,6 +232,84 @@ TEST_F(SimpleCalcGeneratorTest, RememberedSumsDoNotComeBackInEitherOrder) {
     EXPECT_EQ(gen.generated.size(), 12u);
 }
 
+TEST_F(SimpleCalcGeneratorTest, RememberingRunsOutOnlyOnceTwoNumberRangesAreUsedUp) {
+    struct Case {
+        const char* name;
+        MathOperation op;
+        NumberRange first;
+        NumberRange second;
+        std::set<std::string> all;  // every exercise the ranges allow, up to the order of sums
+    };
+    const Case cases[] = {
+        {"sums",
+         MathOperation::ADDITION,
+         NumberRange(1, 2),
+         NumberRange(1, 2),
+         {"1+1=2", "1+2=3", "2+2=4"}},
+        {"differences",
+         MathOperation::SUBTRACTION,
+         NumberRange(5, 6),
+         NumberRange(1, 2),
+         {"5-1=4", "5-2=3", "6-1=5", "6-2=4"}},
+        {"two against three",
+         MathOperation::SUBTRACTION,
+         NumberRange(8, 9),
+         NumberRange(1, 3),
+         {"8-1=7", "8-2=6", "8-3=5", "9-1=8", "9-2=7", "9-3=6"}},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+            engine::Random::InitState(seed);
+            auto& g = engine::GameObject::Create("Game").AddComponent<SimpleCalcGenerator>();
+            g.useAddition = c.op == MathOperation::ADDITION;
+            g.useSubstraction = c.op == MathOperation::SUBTRACTION;
+            g.firstTermRange = c.first;
+            g.secondTermRange = c.second;
+            g.resultRange = NumberRange(0, 20);
+            g.Configure();
+            std::set<std::string> seen;
+            for (size_t i = 0; i < c.all.size(); ++i) {
+                std::optional<SimpleCalc> calc = g.GenerateCalc(true);
+                ASSERT_TRUE(calc.has_value()) << "after " << i << " exercises";
+                std::string text = calc->ToString();
+                if (c.op == MathOperation::ADDITION && calc->FirstTerm() > calc->SecondTerm()) {
+                    text = calc->ToString(true);
+                }
+                seen.insert(text);
+            }
+            EXPECT_EQ(seen, c.all);
+            EXPECT_FALSE(g.GenerateCalc(true).has_value());
+        }
+    }
+}
+
+TEST_F(SimpleCalcGeneratorTest, BackwardsTermRangeGivesNoneWithAnError) {
+    struct Case {
+        NumberRange first;
+        NumberRange second;
+        std::string error;
+    };
+    const Case cases[] = {
+        {NumberRange(5, 2), NumberRange(1, 3),
+         "Invalid configuration, firstTermRange [5-2] has its minimum above its maximum."},
+        {NumberRange(1, 3), NumberRange(9, 4),
+         "Invalid configuration, secondTermRange [9-4] has its minimum above its maximum."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        h.logs().clear();
+        gen.firstTermRange = c.first;
+        gen.secondTermRange = c.second;
+        gen.resultRange = NumberRange(0, 100);
+        gen.Configure();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(gen.GenerateCalc(i % 2 == 0).has_value());
+        }
+        EXPECT_EQ(h.logs().count(LogType::Error, c.error), 3);
+    }
+}
+
 TEST_F(SimpleCalcGeneratorTest, RememberedDifferenceStillAllowsTheSwappedOne) {
     gen.useAddition = false;
     gen.useSubstraction = true;

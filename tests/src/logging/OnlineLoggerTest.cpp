@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -455,8 +456,8 @@ TEST(OnlineLoggerCrypto, EncryptsSignsAndEncodesAsTheServiceExpects) {
 
 TEST(SampleProduct, ItsOnlineLoggerSettingsAreUsable) {
     engine::testing::Harness::Options options;
-    options.contentDir =
-        (std::filesystem::path(__FILE__).parent_path() / "../../../content").lexically_normal();
+    const char* source = std::getenv("NUV_SOURCE_DIR");
+    options.contentDir = std::string(source ? source : ".") + "/content";
     engine::testing::Harness h(options);
     OnlineLoggerCrypto crypto(*ProductSettings::GetString(InternalOnlineLogger::KEY_SETTING),
                               *ProductSettings::GetString(InternalOnlineLogger::IV_SETTING));

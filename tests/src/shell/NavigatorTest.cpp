@@ -233,6 +233,28 @@ TEST_F(NavigatorTest, ConnectivityWaitSurvivesTheLossOfTheManagerThatStartedIt) 
     ASSERT_NE(screen()->operation, nullptr);
 }
 
+TEST_F(NavigatorTest, ConnectivityWaitSurvivesASceneChangeMadeByAnotherPath) {
+    useFakeTemplate();
+    ConnectivityChecker::Status(ConnectivityStatus::CHECKING);
+    ASSERT_TRUE(nav().LoadLevel("Interface"));
+    FakeLoadingScreen* s = screen();
+    s->covered();
+    // Some other component switches scene directly; the old scene's manager goes with it.
+    engine::SceneManager::LoadScene("Game");
+    h.runFrames(3);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "Game");
+    EXPECT_EQ(s->operation, nullptr);
+
+    ConnectivityChecker::Status(ConnectivityStatus::NOT_CONNECTED);
+    h.step();
+    ASSERT_NE(s->operation, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return s->operation->isDone(); }, 1));
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Interface");
+    s->uncovered();
+    EXPECT_FALSE(nav().isLoading());
+    EXPECT_TRUE(nav().LoadLevel("Game"));
+}
+
 TEST_F(NavigatorTest, ListenerThatLoadsAgainFromCompletionIsAccepted) {
     useFakeTemplate();
     ASSERT_TRUE(nav().LoadLevel("Game"));
@@ -287,8 +309,9 @@ TEST_F(NavigatorTest, UnknownSceneUncoversAgainWithoutReportingCompletion) {
     ASSERT_TRUE(nav().LoadLevel("Nowhere"));
     FakeLoadingScreen* s = screen();
     s->covered();
-    ASSERT_NE(s->operation, nullptr);
-    EXPECT_TRUE(s->operation->isDone());
+    // No operation: nothing loads, so the screen has no scene initialisation to wait for.
+    EXPECT_EQ(s->calls, (std::vector<std::string>{"startFadeIn", "startFadeOut"}));
+    EXPECT_EQ(s->operation, nullptr);
     s->uncovered();
     EXPECT_FALSE(nav().isLoading());
     EXPECT_TRUE(completions.empty());

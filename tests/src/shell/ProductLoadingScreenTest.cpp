@@ -15,6 +15,7 @@
 #include "src/shell/LoadingScreenTextConfig.h"
 #include "src/shell/NavigationEventSystem.h"
 #include "src/shell/Navigator.h"
+#include "src/shell/SceneInitMonitor.h"
 
 namespace {
 
@@ -73,6 +74,23 @@ TEST_F(ProductLoadingScreenTest, ShippedPrefabCarriesTheNavigatorThroughALoad) {
     h.step();
     EXPECT_FALSE(kept);
     EXPECT_FALSE(Navigator::getInstance().isLoading());
+}
+
+TEST_F(ProductLoadingScreenTest, FailedLoadUncoversAlthoughTheCurrentSceneNeverReportsReady) {
+    // The current scene's monitor waits without a limit and is never told the scene is ready.
+    engine::GameObject::Create("Monitor").AddComponent<NuvUtils::SceneInitMonitor>();
+    auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/LoadingScreen");
+    ASSERT_TRUE(prefab);
+    Navigator::getInstance().setLoadingScreenTemplate<LoadingScreen>(prefab);
+    ASSERT_TRUE(Navigator::getInstance().LoadLevel("Nowhere"));
+    engine::Ref<LoadingScreen> screen(
+        dynamic_cast<LoadingScreen*>(Navigator::getInstance().loadingScreen()));
+    ASSERT_TRUE(screen);
+
+    ASSERT_TRUE(h.runUntil([&] { return !screen; }, 3));
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");
+    EXPECT_FALSE(Navigator::getInstance().isLoading());
+    EXPECT_TRUE(Navigator::getInstance().LoadLevel("Game"));
 }
 
 TEST_F(ProductLoadingScreenTest, ShippedTextConfigReadsWithoutComplaint) {

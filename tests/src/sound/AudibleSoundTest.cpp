@@ -230,6 +230,39 @@ TEST_F(AudibleSoundTest, SoundWhoseObjectIsDestroyedFallsSilentWithoutCompletion
     EXPECT_EQ(done, 0);
 }
 
+TEST_F(AudibleSoundTest, PlayRefusedOnAnInactiveObjectRaisesNoCompletion) {
+    auto m = mgr();
+    auto& speaker = engine::GameObject::Create("Speaker");
+    auto s = sound("tone", 0.5f);
+    // Refused from the first play, and when played again after a pause.
+    speaker.SetActive(false);
+    auto refused = m->Play(s, &speaker, false);
+    int done = 0;
+    countCompletions(refused, done);
+    EXPECT_FALSE(refused->isPlaying());
+    EXPECT_FALSE(listed(m->currentlyPlayingSounds, refused));
+    EXPECT_TRUE(h.logs().contains(LogType::Warning, "Cannot play a disabled audio source"));
+    h.runFor(1);
+    EXPECT_EQ(done, 0);
+
+    speaker.SetActive(true);
+    refused->Play();
+    EXPECT_TRUE(listed(m->currentlyPlayingSounds, refused));
+    h.runFor(0.2f);
+    refused->Pause(false);
+    speaker.SetActive(false);
+    refused->Play();
+    EXPECT_FALSE(listed(m->currentlyPlayingSounds, refused));
+    h.runFor(1);
+    EXPECT_EQ(done, 0);
+
+    // Active again, it plays the rest and reports the end once.
+    speaker.SetActive(true);
+    refused->Play();
+    h.runFor(1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(AudibleSoundTest, MissingClipWarnsAndNeverPlays) {
     auto m = mgr();
     auto s = m->addSound(nullptr);

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ engine::testing::Harness::Options productContent() {
 }
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NuvUtils::registerModules();
         // Every probe of the connectivity check goes to a closed local port.
@@ -54,13 +55,15 @@ protected:
         h.registerScene("VideoPlayer", [](engine::Scene&) {});
         h.registerScene("Start", [](engine::Scene&) {
             auto& init = engine::GameObject::Create("Product").AddComponent<GlobalInit>();
-            init.loadingScreenTemplate = engine::Resources::Load<engine::Prefab>("prefabs/LoadingScreen");
+            init.loadingScreenTemplate =
+                engine::Resources::Load<engine::Prefab>("prefabs/LoadingScreen");
         });
     }
     // Loads the first scene and runs until the navigator has reached the player scene.
     bool startUp() {
         h.loadScene("Start");
-        return h.runUntil([] { return engine::SceneManager::activeSceneName() == "VideoPlayer"; }, 10);
+        return h.runUntil([] { return engine::SceneManager::activeSceneName() == "VideoPlayer"; },
+                          10);
     }
 
     engine::testing::Harness h{productContent()};
@@ -76,6 +79,7 @@ TEST_P(StartupOutcomeTest, EitherServiceOutcomeLeadsToTheLogoRequestAndThePlayer
                                                (servicesUp ? "True" : "False")),
               1);
     EXPECT_EQ(h.logs().count(LogType::Log, "Client has right version."), 1);
+    EXPECT_EQ(h.logs().countContaining("Product settings file"), 0);
     EXPECT_EQ(h.logs().count(LogType::Log, "Loading screen template set: LoadingScreen"), 1);
     EXPECT_EQ(h.logs().count(LogType::Log, "Loading:VideoPlayer"), 1);
     EXPECT_TRUE(engine::Application::runInBackground());
@@ -128,7 +132,8 @@ TEST_P(StartupOfflineTest, ConnectivityCheckStartsUnlessVideosAreStoredOffline) 
     bool offline = GetParam();
     Data::SaveDataManager::getInstance().OfflineVideoStorage(offline);
     ASSERT_TRUE(startUp());
-    EXPECT_EQ(Data::ConnectivityChecker::Status() == Data::ConnectivityStatus::NOT_CHECKED, offline);
+    EXPECT_EQ(Data::ConnectivityChecker::Status() == Data::ConnectivityStatus::NOT_CHECKED,
+              offline);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, StartupOfflineTest, ::testing::Bool());
@@ -175,5 +180,35 @@ TEST(StartupRuns, ASecondRunKeepsTheSettingsOfTheFirst) {
     runStartup(folder, [&] { seen = Data::SettingsFactory::Settings()->sfxVolume(); });
     EXPECT_FLOAT_EQ(seen, 0.3f);
     std::filesystem::remove_all(folder);
+}
+}  // namespace
+
+namespace {
+TEST(StartupWithoutProductSettings, NamesTheMissingFileOnceAtStart) {
+    engine::testing::Harness h;  // its content folder has no settings.json
+    NuvUtils::registerModules();
+    engine::Application::setCommandLineArgs({"disable_connectivity"});
+    h.registerScene("VideoPlayer", [](engine::Scene&) {});
+    h.registerScene("Start", [](engine::Scene&) {
+        engine::GameObject::Create("Product").AddComponent<GlobalInit>();
+    });
+    h.loadScene("Start");
+    ASSERT_TRUE(h.runUntil([] { return Data::SettingsFactory::Settings() != nullptr; }, 5));
+    Data::SettingsFactory::Settings()->sfxVolume(0.3f);
+    h.runFrames(5);
+
+    const std::string missing = "Product settings file " + h.contentDir() +
+                                "/settings.json is missing: the save-file key and the "
+                                "publisher's addresses are unknown, so settings and scores "
+                                "cannot be saved.";
+    EXPECT_EQ(h.logs().count(LogType::Error, missing), 1);
+    // Said before anything is saved.
+    const auto entries = h.logs().entries();
+    auto named = std::find_if(entries.begin(), entries.end(),
+                              [&](const auto& e) { return e.message == missing; });
+    auto flushed = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+        return e.message.rfind("Flushing save file", 0) == 0;
+    });
+    EXPECT_LT(named, flushed);
 }
 }  // namespace

@@ -25,7 +25,9 @@ const char* kTinyManifest = R"({
     {"id": "test/face", "size": [64, 64],
      "layers": [{"emoji": "🦊", "center": [32, 32], "size": 60}]},
     {"id": "label", "size": [120, 40],
-     "layers": [{"text": "Bravo", "center": [60, 20], "size": 20, "color": "#ffffff"}]}
+     "layers": [{"text": "Bravo", "center": [60, 20], "size": 20, "color": "#ffffff"}]},
+    {"id": "label", "folder": "book1", "size": [8, 8],
+     "layers": [{"shape": "fill", "color": "#ffffff"}]}
   ],
   "voices": [{"id": "salut", "text": "Salut! Ce faci?"}],
   "effects": [{"id": "beep", "sox": ["synth", "0.3", "sine", "440"]}],
@@ -84,7 +86,7 @@ ToolRun MakeContent::first, MakeContent::second;
 
 TEST_F(MakeContent, PutsEveryAssetWhereTheEngineLooksAndNothingElse) {
     std::vector<std::string> expected{
-        "resources/sounds/effects/beep.wav", "resources/sounds/songs/tune.wav",
+        "resources/book1/label.png",         "resources/sounds/effects/beep.wav", "resources/sounds/songs/tune.wav",
         "resources/sounds/voices/salut.wav", "resources/sprites/label.png",
         "resources/sprites/test/dot.png",    "resources/sprites/test/dot.sprite.json",
         "resources/sprites/test/face.png",   "streaming/c1i1.mp4"};
@@ -211,6 +213,11 @@ TEST(MakeContentFaults, ManifestFaultsAreNamed) {
     const Case cases[] = {
         {R"({"pictures": [{"id": "../up", "size": [4, 4], "layers": []}]})",
          "pictures[0].id: '../up' is not a name"},
+        {R"({"pictures": [{"id": "a", "folder": "../x", "size": [4, 4], "layers": []}]})",
+         "pictures[0] (a).folder: '../x' is not a name"},
+        {R"({"pictures": [{"id": "a", "size": [4, 4], "layers": []},
+                          {"id": "a", "folder": "sprites", "size": [4, 4], "layers": []}]})",
+         "pictures: 'sprites/a' appears twice"},
         {R"({"pictures": [{"id": "a", "size": [4, 4], "layers": [{"shape": "star"}]}]})",
          "pictures[0] (a).layers[0]: unknown shape 'star'"},
         {R"({"pictures": [{"id": "a", "size": [4, 4], "layers": [
