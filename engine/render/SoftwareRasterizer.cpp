@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/Texture2D.h"
 
@@ -279,6 +282,87 @@ void pairedBilinear(uint32_t* row, int from, int to, const Source& src, int32_t 
         fastBilinear<false>(row, px, to, src, x, y, dx, dy, tint);
     }
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define NUV_RASTER_AVX2 1
+// pairedBilinear four pixels a step on processors with AVX2 (checked once at run time): the
+// same arithmetic in registers twice as wide, each 128-bit half holding a pair of pixels.
+template <bool Tinted>
+__attribute__((target("avx2"))) void quadBilinear(uint32_t* row, int from, int to,
+                                                  const Source& src, int32_t x, int32_t y,
+                                                  int32_t dx, int32_t dy, __m128i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i fraction = _mm256_set1_epi32(0xFFFF);
+    const __m256i tints = _mm256_broadcastsi128_si256(tint);
+    __m256i xy =
+        _mm256_set_epi32(y + 3 * dy, x + 3 * dx, y + 2 * dy, x + 2 * dx, y + dy, x + dx, y, x);
+    const __m256i step =
+        _mm256_set_epi32(4 * dy, 4 * dx, 4 * dy, 4 * dx, 4 * dy, 4 * dx, 4 * dy, 4 * dx);
+    const uint32_t* texels = src.texels;
+    const int width = src.width;
+    auto at = [&](int32_t px, int32_t py) { return texels + ((py >> 16) * width + (px >> 16)); };
+    auto pair = [](const uint32_t* p, const uint32_t* q) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+    };
+    int px = from;
+    for (; px + 3 < to; px += 4, x += 4 * dx, y += 4 * dy, xy = _mm256_add_epi32(xy, step)) {
+        const uint32_t* p0 = at(x, y);
+        const uint32_t* p1 = at(x + dx, y + dy);
+        const uint32_t* p2 = at(x + 2 * dx, y + 2 * dy);
+        const uint32_t* p3 = at(x + 3 * dx, y + 3 * dy);
+        // Each half: [left of one, left of the next, right of one, right of the next].
+        __m256i tops = _mm256_set_m128i(pair(p2, p3), pair(p0, p1));
+        __m256i bottoms =
+            _mm256_set_m128i(pair(p2 + width, p3 + width), pair(p0 + width, p1 + width));
+        if (_mm256_testz_si256(_mm256_or_si256(tops, bottoms), _mm256_or_si256(tops, bottoms))) {
+            continue;  // all sixteen fully clear
+        }
+        __m256i w = _mm256_srli_epi32(_mm256_and_si256(xy, fraction), 8);
+        __m256i wx = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, _MM_SHUFFLE(0, 0, 0, 0)),
+                                            _MM_SHUFFLE(0, 0, 0, 0));
+        __m256i wy = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, _MM_SHUFFLE(2, 2, 2, 2)),
+                                            _MM_SHUFFLE(2, 2, 2, 2));
+        __m256i iwx = _mm256_sub_epi16(full, wx);
+        // (No lambdas here: they would not take this function's target.)
+        __m256i top = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(tops, zero), iwx),
+                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(tops, zero), wx)),
+            8);
+        __m256i bottom = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(bottoms, zero), iwx),
+                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(bottoms, zero), wx)),
+            8);
+        __m256i c =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(full, wy)),
+                                               _mm256_mullo_epi16(bottom, wy)),
+                              8);
+        if constexpr (Tinted) {
+            c = _mm256_srli_epi16(_mm256_mullo_epi16(c, tints), 8);
+        }
+        __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
+                                               _MM_SHUFFLE(3, 3, 3, 3));
+        __m256i d =
+            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px)));
+        d = _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+        d = _mm256_add_epi16(d, _mm256_set1_epi16(128));
+        d = _mm256_srli_epi16(_mm256_add_epi16(d, _mm256_srli_epi16(d, 8)), 8);
+        __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(c, d), zero);
+        // Each half packed its pair into its low eight bytes: bring the two together.
+        packed = _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + px), _mm256_castsi256_si128(packed));
+    }
+    if (px < to) {
+        pairedBilinear<Tinted>(row, px, to, src, x, y, dx, dy, tint);
+    }
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 
 template <bool Clamp>
 void fastNearest(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
@@ -698,6 +782,20 @@ void drawUpright(const DrawCommand& cmd, const PixelRect& box, const Sampling& s
     blitAxisAligned(q, sm.src, sh.tint, target);
 }
 
+// The inside of a span, with the widest registers the processor has.
+void interiorBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+                      int32_t dx, int32_t dy, __m128i tint, bool plainTint) {
+#if defined(NUV_RASTER_AVX2)
+    if (hasAvx2()) {
+        plainTint ? quadBilinear<false>(row, from, to, src, x, y, dx, dy, tint)
+                  : quadBilinear<true>(row, from, to, src, x, y, dx, dy, tint);
+        return;
+    }
+#endif
+    plainTint ? pairedBilinear<false>(row, from, to, src, x, y, dx, dy, tint)
+              : pairedBilinear<true>(row, from, to, src, x, y, dx, dy, tint);
+}
+
 // A span of a turned or sheared quad on the quick path: samples whose texels (and bilinear
 // neighbours) need no clamping fill the middle of the span; the few at its ends are clamped.
 void fastSpan(uint32_t* row, const Span& span, double fx, double fy, const Sampling& sm,
@@ -724,8 +822,7 @@ void fastSpan(uint32_t* row, const Span& span, double fx, double fy, const Sampl
         int a = span.x0 + from, b = span.x0 + to;
         if (sm.bilinear) {
             clamp ? fastBilinear<true>(row, a, b, src, ix, iy, idx, idy, tint)
-                  : (plainTint ? pairedBilinear<false>(row, a, b, src, ix, iy, idx, idy, tint)
-                               : pairedBilinear<true>(row, a, b, src, ix, iy, idx, idy, tint));
+                  : interiorBilinear(row, a, b, src, ix, iy, idx, idy, tint, plainTint);
         } else {
             clamp ? fastNearest<true>(row, a, b, src, ix, iy, idx, idy, tint)
                   : fastNearest<false>(row, a, b, src, ix, iy, idx, idy, tint);
