@@ -446,10 +446,16 @@ float PhysicsWorld::zOf(const Collider2D& collider) const {
 
 std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direction,
                                                    float distance) {
-    beforeQuery();
-    std::vector<RaycastHit2D> hits = WorldQueries::lineHits(world_, origin, direction, distance);
+    std::vector<RaycastHit2D> hits;
+    raycastAllUnsorted(origin, direction, distance, hits);
     WorldQueries::sortHits(hits, [this](const Collider2D& c) { return zOf(c); });
     return hits;
+}
+
+void PhysicsWorld::raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
+                                      std::vector<RaycastHit2D>& out) {
+    beforeQuery();
+    WorldQueries::lineHits(world_, origin, direction, distance, out);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float distance) {

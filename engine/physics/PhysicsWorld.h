@@ -62,6 +62,9 @@ class PhysicsWorld {
 
     // --- queries ---
     std::vector<RaycastHit2D> raycastAll(Vector2 origin, Vector2 direction, float distance);
+    // The same hits in no particular order, added to `out`.
+    void raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
+                            std::vector<RaycastHit2D>& out);
     std::vector<RaycastHit2D> rayIntersectionAll(const Ray& ray, float distance);
     std::vector<Collider2D*> overlapPointAll(Vector2 point);
     // Syncs first when the automatic sync is on.

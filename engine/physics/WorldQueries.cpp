@@ -26,6 +26,28 @@ class PointQuery : public b2QueryCallback {
     std::vector<Collider2D*>& out_;
 };
 
+// The colliders holding a point, as hits at that point.
+class PointHits : public b2QueryCallback {
+  public:
+    PointHits(b2Vec2 point, Vector2 normal, std::vector<RaycastHit2D>& out)
+        : point_(point), normal_(normal), out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point_)) {
+            RaycastHit2D hit;
+            hit.collider = colliderOf(fixture);
+            hit.point = fromB2(point_);
+            hit.normal = normal_;
+            out_.push_back(hit);
+        }
+        return true;
+    }
+
+  private:
+    b2Vec2 point_;
+    Vector2 normal_;
+    std::vector<RaycastHit2D>& out_;
+};
+
 class SegmentQuery : public b2RayCastCallback {
   public:
     explicit SegmentQuery(std::vector<RaycastHit2D>& out) : out_(out) {}
@@ -60,35 +82,37 @@ void WorldQueries::collidersAlong(const b2World& world, Vector2 a, Vector2 b,
     world.RayCast(&query, toB2(a), toB2(b));
 }
 
-std::vector<RaycastHit2D> WorldQueries::lineHits(const b2World& world, Vector2 origin,
-                                                 Vector2 direction, float distance) {
-    std::vector<RaycastHit2D> hits;
+void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                            std::vector<RaycastHit2D>& hits) {
     if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
-        return hits;
+        return;
     }
     float length = direction.magnitude();
     Vector2 unit = length > 0 ? direction / length : Vector2{};
-    std::vector<Collider2D*> inside;
-    collidersAt(world, origin, inside);
-    for (Collider2D* c : inside) {
-        RaycastHit2D hit;
-        hit.collider = c;
-        hit.point = origin;
-        hit.normal = unit * -1.0f;
-        hits.push_back(hit);
-    }
+    // The colliders holding the origin are hits themselves: the point query writes them
+    // straight into the result.
+    size_t first = hits.size();
+    PointHits query(toB2(origin), unit * -1.0f, hits);
+    b2AABB box;
+    box.lowerBound = toB2(origin);
+    box.upperBound = toB2(origin);
+    world.QueryAABB(&query, box);
+    size_t inside = hits.size();
     float cast = std::min(distance, kMaxRayLength);
     if (length > 0 && cast >= kMinCastLength) {
         std::vector<RaycastHit2D> crossed;
         collidersAlong(world, origin, origin + unit * cast, crossed);
         for (RaycastHit2D& hit : crossed) {
-            if (std::find(inside.begin(), inside.end(), hit.collider) == inside.end()) {
+            auto begin = hits.begin() + static_cast<ptrdiff_t>(first);
+            auto end = hits.begin() + static_cast<ptrdiff_t>(inside);
+            bool holds = std::any_of(
+                begin, end, [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+            if (!holds) {
                 hit.distance = hit.fraction * cast;
                 hits.push_back(hit);
             }
         }
     }
-    return hits;
 }
 
 std::vector<Collider2D*> WorldQueries::underShadow(const b2World& world, Vector2 start,

@@ -20,11 +20,11 @@ class WorldQueries {
     // Rays of unlimited length are cast this far: far beyond any scene, short enough for floats.
     static constexpr float kMaxRayLength = 100000.0f;
 
-    // Every collider a line from `origin` along `direction` meets within `distance`, unsorted:
-    // those holding the origin (met there, the normal against the line) and those it crosses.
-    // Nothing for numbers that are not real or a negative distance.
-    static std::vector<RaycastHit2D> lineHits(const b2World& world, Vector2 origin,
-                                              Vector2 direction, float distance);
+    // Adds every collider a line from `origin` along `direction` meets within `distance`,
+    // unsorted: those holding the origin (met there, the normal against the line) and those it
+    // crosses. Nothing for numbers that are not real or a negative distance.
+    static void lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                         std::vector<RaycastHit2D>& hits);
     // Each collider under a shadow on the plane, once: holding its start or crossed by it.
     static std::vector<Collider2D*> underShadow(const b2World& world, Vector2 start,
                                                 Vector2 shadow);
