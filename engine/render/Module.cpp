@@ -158,7 +158,9 @@ void addComponents() {
                        .field("size", &TextMesh::size)
                        .field("enableWordWrapping", &TextMesh::enableWordWrapping)
                        .field("lineSpacing", &TextMesh::lineSpacing)
-                       .field("fontStyle", &TextMesh::fontStyle));
+                       .field("fontStyle", &TextMesh::fontStyle)
+                       .field("outlineColor", &TextMesh::outlineColor)
+                       .field("outlineDistance", &TextMesh::outlineDistance));
 
     ComponentRegistry::record<ParticleRange>("ParticleRange")
         .field("min", &ParticleRange::min)
