@@ -11,6 +11,7 @@
 #include "src/menus/Module.h"
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
+#include "src/ui/Module.h"
 #include "src/visual/Module.h"
 
 namespace NuvUtils {
@@ -31,6 +32,7 @@ void registerModules() {
     Shell::registerModule();
     Interface::registerModule();
     Interface::registerMagazineModule();
+    UI::registerModule();
     GameUtil::RegisterGameUtilComponents();
     Games::registerModule();
 }

@@ -1,5 +1,7 @@
 // Logging throughput: entries a second through the registry into the general log file, with
-// each entry's call stack, from one thread and from eight.
+// each entry's call stack, from one thread and from eight; beside it, when installed, spdlog
+// writing entries of the same length to a file and flushing every entry (each entry handed to
+// the operating system before the call returns, as our log files require).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -113,3 +115,43 @@ void BM_StackCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_StackCapture);
 }  // namespace
+
+#ifdef NUV_BENCH_SPDLOG
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+std::shared_ptr<spdlog::logger>& spdlogLogger() {
+    static std::shared_ptr<spdlog::logger> logger;
+    return logger;
+}
+
+// Each entry carries as many bytes as one of ours: the message and a call stack's text (taken
+// once; spdlog has no stacks of its own).
+__attribute__((noinline)) std::string stackOfCaller() {
+    return NuvUtils::Common::Logging::StackTrace::Current();
+}
+
+void BM_SpdlogFlushEveryEntry(benchmark::State& state) {
+    static std::string stack;
+    if (state.thread_index() == 0) {
+        stack = stackOfCaller();
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        spdlogLogger() = spdlog::basic_logger_mt("bench", (folder() / "spdlog.log").string(), true);
+        spdlogLogger()->flush_on(spdlog::level::trace);
+    }
+    int64_t i = 0;
+    for (auto _ : state) {
+        spdlogLogger()->info("Loaded chapter action list entry {}\n{}\n", i++, stack);
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0) {
+        spdlog::drop("bench");
+        spdlogLogger().reset();
+        fs::remove_all(folder());
+    }
+}
+BENCHMARK(BM_SpdlogFlushEveryEntry)->Threads(1)->Threads(8)->UseRealTime();
+}  // namespace
+#endif

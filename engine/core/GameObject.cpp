@@ -351,6 +351,12 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& original, detail::RefRem
         if (auto* asTransform = dynamic_cast<Transform*>(t.get())) {
             t.release();
             copy->replaceTransform(std::unique_ptr<Transform>(asTransform));
+            // replaceTransform keeps the fresh object's place; the copy stands where the
+            // original does.
+            const Transform& from = original.transform();
+            copy->transform().localPosition(from.localPosition());
+            copy->transform().localEulerAngles(from.localEulerAngles());
+            copy->transform().localScale(from.localScale());
         }
     }
     remap.map(comps[0].get(), &copy->transform());

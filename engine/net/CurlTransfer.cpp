@@ -3,9 +3,11 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <utility>
@@ -243,6 +245,7 @@ void CurlTransfer::configure() {
         }
     }
 
+    setBodyLimit();
     if (!spec_.downloadPath.empty()) {
         partPath_ = spec_.downloadPath + ".part";
         file_.reset(std::fopen(partPath_.c_str(), "wb"));
@@ -256,9 +259,43 @@ void CurlTransfer::configure() {
     }
 }
 
+void CurlTransfer::setBodyLimit() {
+    if (spec_.downloadPath.empty()) {
+        bodyLimit_ = std::max<std::int64_t>(0, spec_.maxBodyBytes);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::path(spec_.downloadPath).parent_path();
+    std::filesystem::space_info space =
+        std::filesystem::space(folder.empty() ? std::filesystem::path(".") : folder, ec);
+    // A disk that cannot tell its free space leaves the write errors to stop the transfer.
+    bodyLimit_ =
+        ec ? std::numeric_limits<std::int64_t>::max()
+           : std::int64_t(std::min<std::uintmax_t>(
+                 space.available, std::uintmax_t(std::numeric_limits<std::int64_t>::max())));
+}
+
+bool CurlTransfer::withinLimit(std::int64_t total) {
+    if (total <= bodyLimit_) {
+        return true;
+    }
+    if (limitError_.empty()) {
+        limitError_ = spec_.downloadPath.empty()
+                          ? "Response body is larger than the limit of " +
+                                std::to_string(bodyLimit_) + " bytes"
+                          : "Not enough free space for the download to " + spec_.downloadPath +
+                                " (" + std::to_string(bodyLimit_) + " bytes free)";
+    }
+    return false;
+}
+
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     size_t n = size * count;
+    if (!t->withinLimit(t->bodyBytes_ + std::int64_t(n))) {
+        return 0;  // makes libcurl stop with a write error
+    }
+    t->bodyBytes_ += std::int64_t(n);
     if (t->file_) {
         if (std::fwrite(data, 1, n, t->file_.get()) != n) {
             t->sinkError_ =
@@ -291,6 +328,14 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
 
 int CurlTransfer::onProgress(void* self, curl_off_t dlTotal, curl_off_t, curl_off_t, curl_off_t) {
     auto* t = static_cast<CurlTransfer*>(self);
+    if (t->spec_.cancel && t->spec_.cancel->load()) {
+        t->cancelled_ = true;
+        return 1;  // makes libcurl stop at once
+    }
+    // An announced body that cannot fit fails before any of it is received.
+    if (dlTotal > 0 && !t->withinLimit(std::int64_t(dlTotal))) {
+        return 1;
+    }
     if (t->expected_ && dlTotal > 0) {
         t->expected_->store(std::int64_t(dlTotal));
     }
@@ -351,7 +396,13 @@ bool CurlTransfer::finishFile(bool keep) {
 TransferOutcome CurlTransfer::complete(CURLcode code) {
     TransferOutcome outcome;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &outcome.responseCode);
-    if (!sinkError_.empty()) {
+    if (cancelled_) {
+        outcome.result = WebRequest::Result::ConnectionError;
+        outcome.error = "Request aborted";
+    } else if (!limitError_.empty()) {
+        outcome.result = WebRequest::Result::ConnectionError;
+        outcome.error = limitError_;
+    } else if (!sinkError_.empty()) {
         outcome.result = WebRequest::Result::DataProcessingError;
         outcome.error = sinkError_;
     } else if (code != CURLE_OK) {

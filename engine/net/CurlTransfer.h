@@ -60,6 +60,9 @@ class CurlTransfer {
 
     void configure();
     void setupFailed(std::string error);
+    void setBodyLimit();
+    // Whether `total` body bytes stay within the limit; records why not.
+    bool withinLimit(std::int64_t total);
     bool finishFile(bool keep);
     std::string statusText(long code) const;
 
@@ -72,6 +75,11 @@ class CurlTransfer {
     std::unique_ptr<std::FILE, FileCloser> file_;
     std::string partPath_;
     std::string sinkError_;
+    // Most body bytes accepted, and how many came so far.
+    std::int64_t bodyLimit_ = 0;
+    std::int64_t bodyBytes_ = 0;
+    std::string limitError_;
+    bool cancelled_ = false;
     std::string statusLine_;
     std::optional<TransferOutcome> setupFailure_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};

@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/net/CurlTransfer.h"
@@ -7,10 +8,20 @@
 namespace engine {
 
 HttpResponse Http::Get(const std::string& url, double timeoutSeconds, bool keepAlive) {
+    HttpOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    options.keepAlive = keepAlive;
+    return Get(url, options);
+}
+
+HttpResponse Http::Get(const std::string& url, const HttpOptions& options) {
     RequestSpec spec;
     spec.url = url;
-    spec.keepAlive = keepAlive;
-    spec.timeoutMs = timeoutSeconds > 0 ? std::max(1L, std::lround(timeoutSeconds * 1000.0)) : 0;
+    spec.keepAlive = options.keepAlive;
+    spec.timeoutMs =
+        options.timeoutSeconds > 0 ? std::max(1L, std::lround(options.timeoutSeconds * 1000.0)) : 0;
+    spec.maxBodyBytes = options.maxBodyBytes;
+    spec.cancel = options.cancel;
     CurlTransfer transfer(spec);
     TransferOutcome outcome = transfer.setupFailure()
                                   ? *transfer.setupFailure()

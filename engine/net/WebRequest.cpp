@@ -78,6 +78,7 @@ WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     if (this != &other) {
         Abort();
         timeout = other.timeout;
+        maxBodyBytes = other.maxBodyBytes;
         certificateHandler = std::move(other.certificateHandler);
         state_ = std::move(other.state_);
         operation_ = std::move(other.operation_);
@@ -131,6 +132,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     requireUnsent("it cannot be sent again");
     state_->sent = true;
     state_->spec.timeoutMs = timeout > 0 ? long(timeout) * 1000 : 0;
+    state_->spec.maxBodyBytes = maxBodyBytes;
     state_->spec.certificateHandler = certificateHandler;
     operation_ = std::make_shared<WebRequestAsyncOperation>(state_);
     WebRequestRegistry::get().send(operation_);

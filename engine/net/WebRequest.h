@@ -38,8 +38,15 @@ class WebRequest {
     // Destroying a request that is still running aborts it.
     ~WebRequest();
 
+    // Bodies kept in memory are cut off beyond this many bytes unless a request says otherwise.
+    static constexpr std::int64_t DEFAULT_MAX_BODY_BYTES = 64 * 1024 * 1024;
+
     // Seconds the whole transfer may take before it fails with a connection error; 0: no limit.
     int timeout = 0;
+    // Longest body kept in memory: a longer one (announced or arriving) ends the request with a
+    // connection error that names the limit, so a server cannot exhaust memory. A body written
+    // to a file (downloadToFile) is limited by the free space on the file's disk instead.
+    std::int64_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
     // Extra certificate policy; none leaves the standard verification alone.
     std::shared_ptr<CertificateHandler> certificateHandler;
 
@@ -50,7 +57,9 @@ class WebRequest {
     // Sets (or replaces) a request header. Names and values must not contain line breaks.
     void SetRequestHeader(const std::string& name, const std::string& value);
     // Writes the body to `path` instead of memory. The file appears (replacing any old one)
-    // only when the request succeeds; otherwise an old file is left as it was.
+    // only when the request succeeds; otherwise an old file is left as it was. A body that is
+    // announced or grows larger than the disk's free space ends the request with a connection
+    // error.
     void downloadToFile(const std::string& path);
 
     // Starts the transfer. A request is sent once; a second call throws std::logic_error.

@@ -26,6 +26,10 @@ struct RequestSpec {
     std::string body;
     long timeoutMs = 0;        // 0: no limit
     std::string downloadPath;  // empty: keep the body in memory
+    // Longest body kept in memory; a body written to a file is limited by its disk instead.
+    std::int64_t maxBodyBytes = WebRequest::DEFAULT_MAX_BODY_BYTES;
+    // Set from any thread to make a blocking transfer give up.
+    std::shared_ptr<const std::atomic<bool>> cancel;
     std::shared_ptr<CertificateHandler> certificateHandler;
     bool keepAlive = true;
 };

@@ -65,6 +65,14 @@ std::shared_ptr<Font> Font::defaultFont() {
     return fonts.latin;
 }
 
+std::shared_ptr<Font> Font::GetBuiltin(const std::string& name) {
+    if (name == "LegacyRuntime.ttf") {
+        return defaultFont();
+    }
+    Debug::LogError("No built-in font is named " + name);
+    return nullptr;
+}
+
 std::shared_ptr<Font> Font::emojiFont() {
     auto& fonts = systemFonts();
     if (!fonts.emojiLooked) {

@@ -16,6 +16,9 @@ class Font {
     // Liberation Sans, the font of texts that name none; null (reported once) when the system
     // has no copy.
     static std::shared_ptr<Font> defaultFont();
+    // A font the engine carries without content, by its file name: "LegacyRuntime.ttf" is the
+    // default font. Null, with an error, for any other name.
+    static std::shared_ptr<Font> GetBuiltin(const std::string& name);
     // Noto Color Emoji; null (reported once) when the system has no copy.
     static std::shared_ptr<Font> emojiFont();
 

@@ -73,12 +73,14 @@ Component* findComponentByTypeName(GameObject& go, const std::string& typeName) 
     return nullptr;
 }
 
-bool hasRecord(std::type_index type) { return ComponentRegistry::findRecord(type) != nullptr; }
+bool hasRecord(std::type_index type) {
+    return ComponentRegistry::findRecord(type) != nullptr;
+}
 
-void readRecord(std::type_index type, void* target, const nlohmann::json& j, LoadContext& ctx) {
+void readRecord(std::type_index type, void* target, const SceneJson& j, LoadContext& ctx) {
     const RecordType* record = ComponentRegistry::findRecord(type);
     if (!j.is_object()) {
-        ctx.fail("expected an object for record " + record->name + ", found " + j.dump());
+        ctx.fail("expected an object for record " + record->name + ", found " + shortText(j));
     }
     std::string outerField = ctx.field;
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -14,7 +14,7 @@ namespace engine {
 class Transform;
 
 // Reads one field of a component (or record) from a scene-file value.
-using FieldReader = std::function<void(void* target, const nlohmann::json& value, LoadContext& ctx)>;
+using FieldReader = std::function<void(void* target, const SceneJson& value, LoadContext& ctx)>;
 
 // A component type that scene files can name: how to add it and its fields by name.
 struct ComponentType {
@@ -35,35 +35,43 @@ struct RecordType {
 // Fluent registration of one type's fields.
 template <typename T>
 class TypeFields {
-public:
+  public:
     explicit TypeFields(std::map<std::string, FieldReader>& fields) : fields_(fields) {}
     // A data member read directly.
     template <typename F>
     TypeFields& field(const std::string& name, F T::*member) {
-        fields_[name] = [member](void* target, const nlohmann::json& j, LoadContext& ctx) {
+        fields_[name] = [member](void* target, const SceneJson& j, LoadContext& ctx) {
             ReadField(j, static_cast<T*>(target)->*member, ctx);
         };
         return *this;
     }
-    // A value handed to a setter (for accessor pairs).
+    // A value handed to a setter (for accessor pairs). A value that holds references reaches
+    // the setter once they are resolved, when every object of the file exists.
     template <typename F>
     TypeFields& property(const std::string& name, std::function<void(T&, const F&)> setter) {
-        fields_[name] = [setter](void* target, const nlohmann::json& j, LoadContext& ctx) {
-            F value{};
-            ReadField(j, value, ctx);
-            setter(*static_cast<T*>(target), value);
+        fields_[name] = [setter](void* target, const SceneJson& j, LoadContext& ctx) {
+            // On the heap: the references of the value are resolved into it after this returns.
+            auto value = std::make_shared<F>();
+            size_t before = ctx.deferredCount();
+            ReadField(j, *value, ctx);
+            T& self = *static_cast<T*>(target);
+            if (ctx.deferredCount() == before) {
+                setter(self, *value);
+                return;
+            }
+            ctx.defer([setter, value, &self](const LoadContext&) { setter(self, *value); });
         };
         return *this;
     }
 
-private:
+  private:
     std::map<std::string, FieldReader>& fields_;
 };
 
 // The component types that scene and prefab files may hold. Registrations are code and
 // survive resets; registering a name twice replaces the entry.
 class ComponentRegistry {
-public:
+  public:
     template <typename T>
     static TypeFields<T> add(const std::string& name) {
         ComponentType& entry = slot(name);
@@ -99,7 +107,7 @@ public:
     static const RecordType* findRecord(std::type_index type);
     static std::vector<std::string> names();
 
-private:
+  private:
     static ComponentType& slot(const std::string& name);
     static RecordType& recordSlot(std::type_index type, const std::string& name);
     static std::map<std::string, int>& enumSlot(std::type_index type);

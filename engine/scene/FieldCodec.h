@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,6 +27,13 @@ namespace engine {
 
 class Prefab;
 
+// Scene and prefab documents keep their members in file order: fields are applied in the
+// order they are written.
+using SceneJson = nlohmann::ordered_json;
+
+template <typename F>
+void ReadField(const SceneJson& j, F& out, LoadContext& ctx);
+
 namespace detail {
 template <typename T>
 struct IsRef : std::false_type {};
@@ -46,93 +55,134 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {};
 // Finds a component by registered type name on an object (implemented by the registry).
 Component* findComponentByTypeName(GameObject& go, const std::string& typeName);
 // Reads a registered record of dynamic type `type` into `target`.
-void readRecord(std::type_index type, void* target, const nlohmann::json& j, LoadContext& ctx);
+void readRecord(std::type_index type, void* target, const SceneJson& j, LoadContext& ctx);
 bool hasRecord(std::type_index type);
 // Names of enumeration values registered for a type, if any.
 const std::map<std::string, int>* enumNames(std::type_index type);
+
+// A value as it stands in the file, cut short for messages.
+std::string shortText(const SceneJson& j);
+
+// The steps of ReadField, one a kind of value. Each fails through the context on a value of
+// the wrong shape.
+bool readBool(const SceneJson& j, LoadContext& ctx);
+int readEnum(const SceneJson& j, std::type_index type, LoadContext& ctx);
+std::int64_t readSigned(const SceneJson& j, std::int64_t min, std::int64_t max, LoadContext& ctx);
+std::uint64_t readUnsigned(const SceneJson& j, std::uint64_t max, LoadContext& ctx);
+double readNumber(const SceneJson& j, double limit, LoadContext& ctx);
+std::string readText(const SceneJson& j, LoadContext& ctx);
+// One coordinate of a vector written as an array ([x, y]) or an object ({"x": .., "y": ..}).
+float component(const SceneJson& j, const char* key, size_t index, LoadContext& ctx,
+                float fallback);
+Vector2 readVector2(const SceneJson& j, LoadContext& ctx);
+Vector3 readVector3(const SceneJson& j, LoadContext& ctx);
+Color readColor(const SceneJson& j, LoadContext& ctx);
+Rect readRect(const SceneJson& j, LoadContext& ctx);
+void requireArray(const SceneJson& j, LoadContext& ctx);
+// The path of {"asset": "..."} (or {"prefab": "..."}), then the loaded resource.
+std::string resourcePath(const SceneJson& j, const char* key, LoadContext& ctx);
+std::shared_ptr<void> loadResource(std::type_index type, const std::string& path, LoadContext& ctx);
+
+// {"ref": "A/B", "component": "Type"} as read from the file.
+struct ReferenceText {
+    std::string path;
+    std::string typeName;
+};
+ReferenceText referenceText(const SceneJson& j, LoadContext& ctx);
+// The object a reference names, once every object exists.
+GameObject& referencedObject(const ReferenceText& ref, const LoadContext& at);
+[[noreturn]] void failMissingComponent(const ReferenceText& ref, const LoadContext& at);
+
+template <typename F>
+F readInteger(const SceneJson& j, LoadContext& ctx) {
+    if constexpr (std::is_signed_v<F>) {
+        return static_cast<F>(
+            readSigned(j, std::numeric_limits<F>::min(), std::numeric_limits<F>::max(), ctx));
+    } else {
+        return static_cast<F>(readUnsigned(j, std::numeric_limits<F>::max(), ctx));
+    }
+}
+
+template <typename V>
+void readArray(const SceneJson& j, std::vector<V>& out, LoadContext& ctx) {
+    requireArray(j, ctx);
+    // Built aside so a bad element leaves the field as it was; moving keeps the elements
+    // where they are, so references left for later still point into them.
+    std::vector<V> values(j.size());
+    std::string field = ctx.field;
+    for (size_t i = 0; i < j.size(); ++i) {
+        ctx.field = field + "[" + std::to_string(i) + "]";
+        if constexpr (std::is_same_v<V, bool>) {
+            bool element = false;  // the packed vector hands out no references
+            ReadField(j[i], element, ctx);
+            values[i] = element;
+        } else {
+            ReadField(j[i], values[i], ctx);
+        }
+    }
+    ctx.field = field;
+    out = std::move(values);
+}
+
+template <typename T>
+void readShared(const SceneJson& j, std::shared_ptr<T>& out, LoadContext& ctx) {
+    using Plain = std::remove_cv_t<T>;
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    std::string path = resourcePath(j, std::is_same_v<Plain, Prefab> ? "prefab" : "asset", ctx);
+    out = std::static_pointer_cast<T>(loadResource(typeid(Plain), path, ctx));
+}
+
+// A reference is resolved once the whole file has been read, straight into `out`: the
+// reader guarantees that `out` lives until then.
+template <typename T>
+void readReference(const SceneJson& j, Ref<T>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    ctx.defer([target = &out, ref = referenceText(j, ctx)](const LoadContext& at) {
+        GameObject& go = referencedObject(ref, at);
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>) {
+            *target = Ref<T>(&go);
+        } else {
+            T* found = ref.typeName.empty()
+                           ? go.GetComponent<std::remove_cv_t<T>>()
+                           : dynamic_cast<T*>(findComponentByTypeName(go, ref.typeName));
+            if (!found) {
+                failMissingComponent(ref, at);
+            }
+            *target = Ref<T>(found);
+        }
+    });
+}
 }  // namespace detail
 
 template <typename F>
-void ReadField(const nlohmann::json& j, F& out, LoadContext& ctx);
-
-namespace detail {
-inline float number(const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number()) {
-        ctx.fail("expected a number, found " + j.dump());
-    }
-    return j.get<float>();
-}
-inline float component(const nlohmann::json& j, const char* key, size_t index, LoadContext& ctx,
-                       float fallback) {
-    if (j.is_array()) {
-        return index < j.size() ? number(j[index], ctx) : fallback;
-    }
-    if (j.is_object()) {
-        return j.contains(key) ? number(j[key], ctx) : fallback;
-    }
-    ctx.fail("expected an array or object, found " + j.dump());
-}
-}  // namespace detail
-
-template <typename F>
-void ReadField(const nlohmann::json& j, F& out, LoadContext& ctx) {
+void ReadField(const SceneJson& j, F& out, LoadContext& ctx) {
     using namespace detail;
     if constexpr (std::is_same_v<F, bool>) {
-        if (!j.is_boolean()) {
-            ctx.fail("expected true or false, found " + j.dump());
-        }
-        out = j.get<bool>();
+        out = readBool(j, ctx);
     } else if constexpr (std::is_enum_v<F>) {
-        if (j.is_number_integer()) {
-            out = static_cast<F>(j.get<int>());
-        } else if (j.is_string()) {
-            const auto* names = enumNames(typeid(F));
-            auto it = names ? names->find(j.get<std::string>()) : decltype(names->end()){};
-            if (!names || it == names->end()) {
-                ctx.fail("unknown value " + j.dump());
-            }
-            out = static_cast<F>(it->second);
-        } else {
-            ctx.fail("expected a number or a name, found " + j.dump());
-        }
+        out = static_cast<F>(readEnum(j, typeid(F), ctx));
     } else if constexpr (std::is_integral_v<F>) {
-        if (!j.is_number_integer()) {
-            ctx.fail("expected a whole number, found " + j.dump());
-        }
-        out = j.get<F>();
+        out = readInteger<F>(j, ctx);
     } else if constexpr (std::is_floating_point_v<F>) {
-        out = static_cast<F>(number(j, ctx));
+        out = static_cast<F>(readNumber(j, std::numeric_limits<F>::max(), ctx));
     } else if constexpr (std::is_same_v<F, std::string>) {
-        if (!j.is_string()) {
-            ctx.fail("expected a text, found " + j.dump());
-        }
-        out = j.get<std::string>();
+        out = readText(j, ctx);
     } else if constexpr (std::is_same_v<F, Vector2>) {
-        out = {component(j, "x", 0, ctx, 0), component(j, "y", 1, ctx, 0)};
+        out = readVector2(j, ctx);
     } else if constexpr (std::is_same_v<F, Vector3>) {
-        out = {component(j, "x", 0, ctx, 0), component(j, "y", 1, ctx, 0),
-               component(j, "z", 2, ctx, 0)};
+        out = readVector3(j, ctx);
     } else if constexpr (std::is_same_v<F, Color>) {
-        out = {component(j, "r", 0, ctx, 1), component(j, "g", 1, ctx, 1),
-               component(j, "b", 2, ctx, 1), component(j, "a", 3, ctx, 1)};
+        out = readColor(j, ctx);
     } else if constexpr (std::is_same_v<F, Rect>) {
-        out = {component(j, "x", 0, ctx, 0), component(j, "y", 1, ctx, 0),
-               component(j, "width", 2, ctx, 0), component(j, "height", 3, ctx, 0)};
+        out = readRect(j, ctx);
     } else if constexpr (IsVector<F>::value) {
-        if (!j.is_array()) {
-            ctx.fail("expected an array, found " + j.dump());
-        }
-        out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            if constexpr (std::is_same_v<F, std::vector<bool>>) {
-                bool element = false;  // the packed vector hands out no references
-                ReadField(j[i], element, ctx);
-                out[i] = element;
-            } else {
-                ReadField(j[i], out[i], ctx);
-            }
-        }
+        readArray(j, out, ctx);
     } else if constexpr (IsOptional<F>::value) {
         // null leaves the field without a value.
         if (j.is_null()) {
@@ -143,57 +193,9 @@ void ReadField(const nlohmann::json& j, F& out, LoadContext& ctx) {
         ReadField(j, value, ctx);
         out = std::move(value);
     } else if constexpr (IsShared<F>::value) {
-        using T = std::remove_cv_t<typename F::element_type>;
-        const char* key = std::is_same_v<T, Prefab> ? "prefab" : "asset";
-        if (j.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!j.is_object() || !j.contains(key) || !j[key].is_string()) {
-            ctx.fail(std::string("expected {\"") + key + "\": \"path\"}, found " + j.dump());
-        }
-        std::string path = j[key].get<std::string>();
-        out = Resources::Load<T>(path);
-        if (!out) {
-            ctx.fail("resource '" + path + "' could not be loaded");
-        }
+        readShared(j, out, ctx);
     } else if constexpr (IsRef<F>::value) {
-        using T = std::remove_cv_t<typename std::pointer_traits<decltype(out.get())>::element_type>;
-        if (j.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) {
-            ctx.fail("expected {\"ref\": \"path\"}, found " + j.dump());
-        }
-        std::string path = j["ref"].get<std::string>();
-        std::string typeName = j.value("component", "");
-        LoadContext where = ctx;  // for messages once the tree exists
-        where.deferred.clear();
-        where.roots.clear();
-        F* target = &out;
-        ctx.deferred.push_back([target, path, typeName, where, &ctx]() mutable {
-            where.roots = ctx.roots;
-            GameObject* go = ctx.findObject(path);
-            if (!go) {
-                where.fail("reference to missing object '" + path + "'");
-            }
-            if constexpr (std::is_same_v<T, GameObject>) {
-                *target = Ref<T>(go);
-            } else {
-                T* found = nullptr;
-                if (!typeName.empty()) {
-                    found = dynamic_cast<T*>(findComponentByTypeName(*go, typeName));
-                } else {
-                    found = go->GetComponent<T>();
-                }
-                if (!found) {
-                    where.fail("object '" + path + "' has no component " +
-                               (typeName.empty() ? std::string("of the field's type") : typeName));
-                }
-                *target = Ref<T>(found);
-            }
-        });
+        readReference(j, out, ctx);
     } else if constexpr (std::is_class_v<F>) {
         if (!hasRecord(typeid(F))) {
             ctx.fail("field type is not registered as a record");

@@ -12,10 +12,13 @@ class Prefab;
 
 // Reads scene and prefab files (JSON). A scene file is {"objects": [...]}; a prefab file is one
 // object. An object has "name", "active", "transform" ({"position", "rotation", "scale"}),
-// "components" ([{"type": "Name", field: value, ...}]) and "children". Unknown component types
-// or fields fail with a message naming the file, the object and the field.
+// "components" ([{"type": "Name", field: value, ...}], fields applied in file order) and
+// "children". An object entry may instead be a prefab instance: {"prefab": "prefabs/Button",
+// "name", "active", "transform", "overrides": [{"path", "component", "field", "value"}],
+// "components", "children"}. A file with problems fails with a SceneFileError listing every
+// problem, each naming the file, the object and the field.
 class SceneFile {
-public:
+  public:
     // Builds the objects of a scene file into `scene` (as roots, not yet woken). Throws
     // SceneFileError.
     static void loadInto(Scene& scene, const std::string& file);

@@ -1,5 +1,7 @@
 #include "src/common/ProductSettings.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -101,6 +103,38 @@ bool ProductSettings::Found() {
     }
     report(problem);
     return found;
+}
+
+std::optional<double> ProductSettings::GetNumber(const std::string& key) {
+    std::optional<double> value;
+    std::string problem;
+    {
+        std::lock_guard lock(storeMutex());
+        Store& s = store();
+        problem = std::exchange(s.problem, {});
+        if (auto it = s.overrides.find(key); it != s.overrides.end()) {
+            if (it->second && !it->second->empty()) {
+                char* end = nullptr;
+                double parsed = std::strtod(it->second->c_str(), &end);
+                if (*end == '\0') {
+                    value = parsed;
+                }
+            }
+        } else if (auto found = s.values.find(key); found != s.values.end() && found->is_number()) {
+            value = found->get<double>();
+        }
+    }
+    report(problem);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::int64_t ProductSettings::GetCount(const std::string& key, std::int64_t fallback) {
+    std::optional<double> value = GetNumber(key);
+    // 2^63 itself does not fit.
+    if (!value || *value < 0 || *value >= 9223372036854775808.0) {
+        return fallback;
+    }
+    return static_cast<std::int64_t>(*value);
 }
 
 void ProductSettings::Override(const std::string& key, std::optional<std::string> value) {

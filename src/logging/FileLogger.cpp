@@ -104,6 +104,19 @@ bool FileLogger::ProcessNewWriter(std::shared_ptr<LogFileWriter> writer) {
     return ok;
 }
 
+bool FileLogger::addWriter(std::shared_ptr<LogFileWriter> writer, bool isDefault,
+                           bool (*isT)(const LogFileWriter&)) {
+    std::string refusal;
+    bool ok;
+    {
+        std::lock_guard lock(lock_);
+        ok = verifyWriterTypeLocked(isDefault, isT, refusal) &&
+             processNewWriterLocked(std::move(writer), refusal);
+    }
+    report(refusal);
+    return ok;
+}
+
 void FileLogger::report(const std::string& refusal) {
     if (refusal.empty()) {
         return;

@@ -78,6 +78,12 @@ class FileLogger : public UnfilteredLogger {
     bool verifyWriterTypeLocked(bool isDefault, bool (*isT)(const LogFileWriter&),
                                 std::string& refusal);
     bool processNewWriterLocked(std::shared_ptr<LogFileWriter> writer, std::string& refusal);
+    // Registers a writer made beforehand. Writers are made outside the lock: one that opens its
+    // file may warn, and the warning comes back to this logger through the registry's capture.
+    // The class is checked again under the lock, as another thread may have registered one
+    // meanwhile.
+    bool addWriter(std::shared_ptr<LogFileWriter> writer, bool isDefault,
+                   bool (*isT)(const LogFileWriter&));
     static void report(const std::string& refusal);
     bool removeWriterLocked(bool (*isT)(const LogFileWriter&));
 
@@ -104,16 +110,11 @@ bool FileLogger::VerifyWriterType() {
 template <typename T>
 bool FileLogger::RegisterWriter() {
     static_assert(std::is_base_of_v<LogFileWriter, T>, "file writers derive from LogFileWriter");
-    std::string refusal;
-    bool ok;
-    {
-        std::lock_guard lock(lock_);
-        ok = verifyWriterTypeLocked(std::is_same_v<T, Logging::DefaultFileWriter>, &isA<T>,
-                                    refusal) &&
-             processNewWriterLocked(std::make_shared<T>(), refusal);
+    if (!VerifyWriterType<T>()) {
+        return false;
     }
-    report(refusal);
-    return ok;
+    // Made outside the lock (see addWriter).
+    return addWriter(std::make_shared<T>(), std::is_same_v<T, Logging::DefaultFileWriter>, &isA<T>);
 }
 
 template <typename P>
@@ -128,19 +129,11 @@ bool FileLogger::isNone(const P& param) {
 template <typename T, typename P, typename Factory>
 bool FileLogger::RegisterWriter(const P& param, Factory constructor) {
     static_assert(std::is_base_of_v<LogFileWriter, T>, "file writers derive from LogFileWriter");
-    if (isNone(param)) {
+    if (isNone(param) || !VerifyWriterType<T>()) {
         return false;
     }
-    std::string refusal;
-    bool ok;
-    {
-        std::lock_guard lock(lock_);
-        ok = verifyWriterTypeLocked(std::is_same_v<T, Logging::DefaultFileWriter>, &isA<T>,
-                                    refusal) &&
-             processNewWriterLocked(std::shared_ptr<T>(constructor(param)), refusal);
-    }
-    report(refusal);
-    return ok;
+    return addWriter(std::shared_ptr<T>(constructor(param)),
+                     std::is_same_v<T, Logging::DefaultFileWriter>, &isA<T>);
 }
 
 template <typename T>

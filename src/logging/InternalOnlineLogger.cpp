@@ -3,9 +3,11 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -60,6 +62,16 @@ std::string NewGuid() {
                   b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
                   b[14], b[15]);
     return text;
+}
+
+// Neither a silent nor an endless answer of the service may hold the logger for the run.
+void limit(engine::WebRequest& request) {
+    request.timeout = int(std::clamp<std::int64_t>(
+        ProductSettings::GetCount(InternalOnlineLogger::TIMEOUT_SETTING,
+                                  InternalOnlineLogger::DEFAULT_TIMEOUT_SECONDS),
+        1, 24 * 60 * 60));
+    request.maxBodyBytes = ProductSettings::GetCount(InternalOnlineLogger::MAX_BODY_SETTING,
+                                                     InternalOnlineLogger::DEFAULT_MAX_BODY_BYTES);
 }
 
 std::string Trim(const std::string& text) {
@@ -119,12 +131,20 @@ void InternalOnlineLogger::Init() {
     });
 }
 
+bool InternalOnlineLogger::Discards() {
+    std::lock_guard lock(registration().mutex);
+    InternalOnlineLogger* instance = registration().instance;
+    return instance && !instance->accepting_.load();
+}
+
 void InternalOnlineLogger::Log(const std::string& message, std::optional<Tags> tags, LogLevel level,
                                std::optional<std::string> stackTrace) {
     {
         std::lock_guard lock(registration().mutex);
         if (InternalOnlineLogger* instance = registration().instance) {
-            instance->WriteLog(message, std::move(tags), level, std::move(stackTrace));
+            if (instance->accepting_.load()) {
+                instance->WriteLog(message, std::move(tags), level, std::move(stackTrace));
+            }
             return;
         }
     }
@@ -172,13 +192,36 @@ void InternalOnlineLogger::WriteLog(const std::string& message, std::optional<Ta
     record.PID = static_cast<std::int32_t>(::getpid());
     record.timestamp = static_cast<std::int32_t>(std::time(nullptr));
     record.NOnce = std::to_string(randomWord() % 2147483647u);
-    std::lock_guard lock(UnsentLock);
-    Unsent.push_back(std::move(record));
+    bool firstDrop = false;
+    {
+        std::lock_guard lock(UnsentLock);
+        if (Unsent.size() >= MAX_UNSENT) {
+            Unsent.pop_front();
+            firstDrop = dropped_++ == 0;
+        }
+        Unsent.push_back(std::move(record));
+    }
+    // Not tagged for the online report, so it does not come back here.
+    if (firstDrop) {
+        engine::Debug::LogWarning("Online log queue is full (" + std::to_string(MAX_UNSENT) +
+                                  " records): the oldest records are dropped");
+    }
 }
 
 std::vector<LogData> InternalOnlineLogger::UnsentRecords() const {
     std::lock_guard lock(UnsentLock);
-    return Unsent;
+    return std::vector<LogData>(Unsent.begin(), Unsent.end());
+}
+
+std::uint64_t InternalOnlineLogger::DroppedRecords() const {
+    std::lock_guard lock(UnsentLock);
+    return dropped_;
+}
+
+void InternalOnlineLogger::stopAccepting() {
+    accepting_ = false;
+    std::lock_guard lock(UnsentLock);
+    Unsent.clear();
 }
 
 void InternalOnlineLogger::Awake() {
@@ -200,11 +243,17 @@ void InternalOnlineLogger::Awake() {
             "The online logger's key, vector or signature setting is missing "
             "or malformed; uploads will fail.");
     }
-    engine::Application::quitting().add(this, [this] { IsQuitting = true; });
+    // Records wait for the service's answer, which decides whether they go.
+    accepting_ = true;
+    engine::Application::quitting().add(this, [this] {
+        IsQuitting = true;
+        accepting_ = false;
+    });
     StartCoroutine(EnableCheck());
 }
 
 void InternalOnlineLogger::OnDestroy() {
+    accepting_ = false;
     std::lock_guard lock(registration().mutex);
     if (registration().instance == this) {
         registration().instance = nullptr;
@@ -214,6 +263,7 @@ void InternalOnlineLogger::OnDestroy() {
 engine::Routine InternalOnlineLogger::EnableCheck() {
     engine::WebRequest request =
         engine::WebRequest::Get(setting(WEB_SITE_SETTING) + "/uploads/LOGGER");
+    limit(request);
     Data::CertHandlerManager::ApplyCertHandler(request);
     co_await request.SendWebRequest();
     if (request.result() == engine::WebRequest::Result::Success && Trim(request.text()) == "1") {
@@ -221,6 +271,7 @@ engine::Routine InternalOnlineLogger::EnableCheck() {
         CanSend = true;
         StartCoroutine(UploadLoop());
     } else {
+        stopAccepting();
         engine::Debug::Log("Online logging is disabled");
     }
 }
@@ -236,7 +287,9 @@ engine::Routine InternalOnlineLogger::Upload() {
     std::vector<LogData> records;
     {
         std::lock_guard lock(UnsentLock);
-        records.swap(Unsent);
+        records.assign(std::make_move_iterator(Unsent.begin()),
+                       std::make_move_iterator(Unsent.end()));
+        Unsent.clear();
     }
     if (records.empty()) {
         co_return;
@@ -250,6 +303,7 @@ engine::Routine InternalOnlineLogger::Upload() {
     }
     engine::WebRequest request = engine::WebRequest::Post(
         setting(SERVICE_SETTING) + "/Logging/WriteLog", std::move(body), "text/plain");
+    limit(request);
     Data::CertHandlerManager::ApplyCertHandler(request);
     // The outcome is not examined.
     co_await request.SendWebRequest();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -36,6 +39,14 @@ class InternalOnlineLogger : public engine::Component {
     static constexpr const char* DISABLE_MARKER = "NUV_DISABLE_LOGGING";
     // Preference whose second comma-separated part is the installation's identifier.
     static constexpr const char* UUID_PREFERENCE = "OnlineLogger";
+    // Product settings: the longest the service's requests may take, in seconds, and the
+    // longest answer accepted, in bytes.
+    static constexpr const char* TIMEOUT_SETTING = "onlineLoggerTimeoutSeconds";
+    static constexpr int DEFAULT_TIMEOUT_SECONDS = 30;
+    static constexpr const char* MAX_BODY_SETTING = "onlineLoggerMaxBodyBytes";
+    static constexpr std::int64_t DEFAULT_MAX_BODY_BYTES = 64 * 1024;
+    // Most records held for upload; beyond it the oldest are dropped.
+    static constexpr size_t MAX_UNSENT = 1000;
 
     InternalOnlineLogger();
     InternalOnlineLogger(const InternalOnlineLogger&) = delete;
@@ -47,7 +58,11 @@ class InternalOnlineLogger : public engine::Component {
     // Creates the logger on its own object, kept across scene loads, unless there is one.
     static void Init();
 
-    // Queues a record (from any thread).
+    // Whether the logger exists and queues nothing: once online logging is known to be off
+    // (marker file, the service said no) or the program is quitting, records would never be
+    // sent.
+    static bool Discards();
+    // Queues a record (from any thread), unless no record will be sent any more.
     static void Log(const std::string& message, std::optional<Tags> tags = std::nullopt,
                     LogLevel level = LogLevel::INFO,
                     std::optional<std::string> stackTrace = std::nullopt);
@@ -58,11 +73,14 @@ class InternalOnlineLogger : public engine::Component {
     // `linesToIgnore` lines dropped when there are more lines than that.
     static std::string GetFilteredStackTrace(int linesToIgnore = 3);
 
-    // Makes a record and appends it to Unsent (from any thread).
+    // Makes a record and appends it to Unsent (from any thread), dropping the oldest record
+    // when MAX_UNSENT are waiting; the first drop is reported once.
     void WriteLog(const std::string& message, std::optional<Tags> tags, LogLevel level,
                   std::optional<std::string> stackTrace);
     // Records waiting for upload (a copy).
     std::vector<LogData> UnsentRecords() const;
+    // Records dropped because the queue was full.
+    std::uint64_t DroppedRecords() const;
 
     void Awake() override;
     void OnDestroy() override;
@@ -85,8 +103,13 @@ class InternalOnlineLogger : public engine::Component {
     // The upload body: percent-encoded Base64 payload, ";", signature.
     std::string MakeBody(const std::vector<LogData>& records) const;
 
+    // Stops queueing and forgets what is queued: nothing will be sent.
+    void stopAccepting();
+
     mutable std::mutex UnsentLock;
-    std::vector<LogData> Unsent;
+    std::deque<LogData> Unsent;
+    std::uint64_t dropped_ = 0;
+    std::atomic<bool> accepting_{false};
 };
 
 }  // namespace NuvUtils::Common::Logging

@@ -37,20 +37,6 @@ std::string upperInvariant(const std::string& text) {
     return out;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 }  // namespace
 
 // The quitting event may outlive the writer: its listener reaches the writer through this link,
@@ -90,12 +76,7 @@ void LogFileWriter::Dispose() {
 }
 
 void LogFileWriter::closeFile() {
-    std::lock_guard lock(writeLock_);
-    if (fd_ >= 0) {
-        ::fsync(fd_);
-        ::close(fd_);
-        fd_ = -1;
-    }
+    file_.Close();
 }
 
 std::string LogFileWriter::FullFilePath() const {
@@ -172,12 +153,9 @@ bool LogFileWriter::openFirstFreeName(const std::string& folder, const std::stri
             throw fs::filesystem_error("open", path,
                                        std::error_code(errno, std::generic_category()));
         }
+        file_.Open(fd);
         {
             std::lock_guard lock(writeLock_);
-            if (fd_ >= 0) {
-                ::close(fd_);
-            }
-            fd_ = fd;
             fullFilePath_ = path;
         }
         isUsable_ = true;
@@ -244,19 +222,14 @@ void LogFileWriter::Write(const std::string& text) {
     entry += stack;
     entry += "\n\n";
 
-    std::string failure;
-    {
-        std::lock_guard lock(writeLock_);
-        if (fd_ < 0) {
-            return;  // disposed
-        }
-        if (!writeAll(fd_, entry)) {
-            failure = std::strerror(errno);
-        }
+    int error = file_.Commit(std::move(entry));
+    if (error == 0) {
+        return;
     }
+    std::string failure = std::strerror(error);
     // Unusable first: the warning comes back here through the registry's capture. Only the
     // thread that turned the writer off reports.
-    if (!failure.empty() && isUsable_.exchange(false)) {
+    if (isUsable_.exchange(false)) {
         engine::Debug::LogWarning("Error during file writing (" + baseFileName_ + ") - " + failure +
                                   " - " + text);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "src/logging/AbstractLogger.h"
+#include "src/logging/EntryCommitter.h"
 
 namespace NuvUtils::Common::Logging {
 
@@ -66,10 +67,11 @@ class LogFileWriter {
     std::atomic<bool> isUsable_{false};
     std::atomic<bool> createWasCalled_{false};
     std::atomic<bool> isDisposed_{false};
-    // Guards the file descriptor and its path; one entry is written at a time.
+    // Guards the file's path.
     mutable std::mutex writeLock_;
-    int fd_ = -1;
     std::string fullFilePath_;
+    // The open file; each entry reaches the operating system whole before Write returns.
+    EntryCommitter file_;
     struct QuitLink;
     std::shared_ptr<QuitLink> quitLink_;
 };

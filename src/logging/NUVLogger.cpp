@@ -102,6 +102,10 @@ std::shared_ptr<const NUVLogger::LoggerList> NUVLogger::snapshot() const {
 }
 
 void NUVLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
+    // Every dispatch would meet it.
+    if (!logger) {
+        throw ArgumentError("Value cannot be null.", "logger");
+    }
     current().registerLogger(std::move(logger));
 }
 

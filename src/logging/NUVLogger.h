@@ -28,7 +28,8 @@ class NUVLogger {
     // The registry, made on first use.
     static NUVLogger& Instance();
 
-    // Appends a logger; a logger registered already is reported and not added again.
+    // Appends a logger; a logger registered already is reported and not added again. None is an
+    // argument error naming "logger".
     static void RegisterLogger(std::shared_ptr<AbstractLogger> logger);
     // Removes a logger (none is an argument error); removing the console logger is allowed
     // after a warning.

@@ -54,7 +54,8 @@ bool OnlineLogger::CheckinInit(bool silent) {
 }
 
 void OnlineLogger::forward(const std::string& text, const Tags& tags, LogLevel level) {
-    if (!CheckinInit(true)) {
+    // No stack is taken for a record that would not be queued.
+    if (!CheckinInit(true) || InternalOnlineLogger::Discards()) {
         return;
     }
     // The stack text already leaves out the logging code's own frames.

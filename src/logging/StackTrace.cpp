@@ -23,6 +23,8 @@ constexpr size_t kChainsPerPlace = 8;
 
 struct Frame {
     bool logging = false;
+    bool console = false;
+    bool standard = false;  // a standard-library function (wrappers such as std::function)
     std::string line;
 };
 
@@ -61,6 +63,34 @@ std::string moduleName(const char* path) {
     return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
 }
 
+// The function's qualified name within a demangled name: it ends at the parameter list and, for
+// function templates, starts after the return type. Template arguments and parameters do not
+// count.
+std::string_view qualifiedFunction(std::string_view name) {
+    constexpr std::string_view anonymous = "(anonymous namespace)";
+    size_t begin = 0;
+    size_t end = name.size();
+    int angle = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.substr(i).starts_with(anonymous)) {
+            i += anonymous.size() - 1;
+            continue;
+        }
+        char c = name[i];
+        if (c == '<') {
+            ++angle;
+        } else if (c == '>') {
+            angle = angle > 0 ? angle - 1 : 0;
+        } else if (angle == 0 && c == ' ') {
+            begin = i + 1;
+        } else if (angle == 0 && c == '(') {
+            end = i;
+            break;
+        }
+    }
+    return name.substr(begin, end - begin);
+}
+
 Frame symbolise(uintptr_t addr) {
     Dl_info info{};
     void* entry = nullptr;
@@ -80,6 +110,8 @@ Frame symbolise(uintptr_t addr) {
                   (symbol->st_size == 0 || addr < start + symbol->st_size);
     std::string name = inside ? demangle(info.dli_sname) : std::string("??");
     frame.logging = inside && StackTrace::IsLoggingFrame(name);
+    frame.console = inside && StackTrace::IsConsoleFrame(name);
+    frame.standard = inside && qualifiedFunction(name).starts_with("std::");
     char offset[32];
     std::snprintf(offset, sizeof offset, "+0x%zx)", static_cast<size_t>(addr - base));
     frame.line = name + " (" + moduleName(info.dli_fname) + offset;
@@ -135,7 +167,19 @@ std::string textOf(ThreadCache& c, const Chain& chain) {
     std::string text;
     // Entry 0 lies in the capture itself. Return addresses point just past the call: one byte
     // back lies inside the calling function.
+    // A captured message's stack begins with the logging code, then the console that passed it
+    // on (with standard wrappers between them): the caller starts after the console's last frame
+    // in that run.
+    size_t first = 1;
     for (size_t k = 1; k < chain.ips.size(); ++k) {
+        const Frame& frame = frameOf(c, chain.ips[k] - 1);
+        if (frame.console) {
+            first = k + 1;
+        } else if (!frame.logging && !frame.standard) {
+            break;
+        }
+    }
+    for (size_t k = first; k < chain.ips.size(); ++k) {
         const Frame& frame = frameOf(c, chain.ips[k] - 1);
         if (frame.logging) {
             continue;
@@ -185,35 +229,17 @@ __attribute__((noinline)) std::string StackTrace::Current() {
 
 bool StackTrace::IsLoggingFrame(std::string_view name) {
     constexpr std::string_view scope = "NuvUtils::Common::Logging::";
-    constexpr std::string_view anonymous = "(anonymous namespace)";
-    // Isolate the function's qualified name: it ends at the parameter list and, for function
-    // templates, starts after the return type. Template arguments and parameters do not count.
-    size_t begin = 0;
-    size_t end = name.size();
-    int angle = 0;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name.substr(i).starts_with(anonymous)) {
-            i += anonymous.size() - 1;
-            continue;
-        }
-        char c = name[i];
-        if (c == '<') {
-            ++angle;
-        } else if (c == '>') {
-            angle = angle > 0 ? angle - 1 : 0;
-        } else if (angle == 0 && c == ' ') {
-            begin = i + 1;
-        } else if (angle == 0 && c == '(') {
-            end = i;
-            break;
-        }
-    }
-    std::string_view function = name.substr(begin, end - begin);
+    std::string_view function = qualifiedFunction(name);
     if (function.starts_with(scope)) {
         return true;
     }
     // Standard wrappers (std::function invokers and the like) instantiated for logging code.
     return function.starts_with("std::") && function.find(scope) != std::string_view::npos;
+}
+
+bool StackTrace::IsConsoleFrame(std::string_view name) {
+    std::string_view function = qualifiedFunction(name);
+    return function.starts_with("engine::Debug::") || function.starts_with("engine::LogStream::");
 }
 
 }  // namespace NuvUtils::Common::Logging

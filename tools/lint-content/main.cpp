@@ -1,5 +1,7 @@
-// Checks every scene and prefab of a content folder: unknown component types or fields,
-// malformed files and references to objects that do not exist.
+// Checks every scene and prefab of a content folder: malformed files, unknown component types
+// or fields, values of the wrong kind, references to objects that do not exist, and prefab
+// instances (unknown prefabs, override paths, components or fields, cycles of instances).
+// Each problem is printed once, naming the file, the object and the field.
 #include <iostream>
 #include <string>
 

@@ -124,6 +124,38 @@ bool isNameChar(char c) {
            c == '-';
 }
 
+// A resource path of any printable characters: parts joined by "/", none of them empty, "."
+// or "..", no backslash, so nothing can climb out of the output folder.
+std::string readResourcePath(const Reader& r) {
+    std::string path = r.text();
+    bool ok = !path.empty() && path.find('\\') == std::string::npos;
+    size_t start = 0;
+    while (ok) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+        ok = !part.empty() && part != "." && part != "..";
+        for (char c : part) {
+            ok = ok && static_cast<unsigned char>(c) >= 0x20;
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    if (!ok) {
+        r.fail("'" + path + "' is not a resource path");
+    }
+    return path;
+}
+
+PackagedFontSpec readPackagedFont(const Reader& r) {
+    r.only({"id", "file"});
+    PackagedFontSpec f;
+    f.id = readResourcePath(r.at("id"));
+    f.file = r.at("file").text();
+    return f;
+}
+
 // Ids become paths below the output folder: plain names joined by "/", nothing that could
 // climb out of it.
 std::string readId(const Reader& r) {
@@ -415,12 +447,17 @@ Manifest Manifest::Parse(const std::string& text, const std::string& source) {
     Manifest m;
     if (root.has("fonts")) {
         Reader fonts = root.at("fonts");
-        fonts.only({"emoji", "text"});
+        fonts.only({"emoji", "text", "packaged"});
         if (fonts.has("emoji")) {
             m.emojiFont = fonts.at("emoji").text();
         }
         if (fonts.has("text")) {
             m.textFont = fonts.at("text").text();
+        }
+        if (fonts.has("packaged")) {
+            for (const auto& entry : fonts.at("packaged").items()) {
+                m.packagedFonts.push_back(readPackagedFont(entry));
+            }
         }
     }
     auto each = [&](const char* key, auto read) {
@@ -441,6 +478,7 @@ Manifest Manifest::Parse(const std::string& text, const std::string& source) {
     }
     each("prefabs", [&](const Reader& e) { m.prefabs.push_back(readPrefab(e, pictureIds)); });
 
+    unique(m.packagedFonts, "fonts.packaged", [](const PackagedFontSpec& f) { return f.id; });
     unique(m.pictures, "pictures", [](const PictureSpec& p) { return p.resource(); });
     unique(m.voices, "voices", [](const VoiceSpec& v) { return v.id; });
     unique(m.effects, "effects", [](const EffectSpec& e) { return e.id; });

@@ -133,10 +133,19 @@ struct PrefabPatch {
     std::vector<std::pair<std::string, std::string>> sprites;
 };
 
+// A font file shipped with the product as it is, saved as resources/<id> + the file's extension.
+// Its id may hold blanks and other punctuation, since resource paths of fonts are often fixed
+// by the code that loads them ("Fonts & Materials/LiberationSans SDF").
+struct PackagedFontSpec {
+    std::string id;
+    std::string file;  // the font file copied
+};
+
 // Everything the generator makes, read from manifest.json.
 struct Manifest {
     std::string emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::string textFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+    std::vector<PackagedFontSpec> packagedFonts;
     std::vector<PictureSpec> pictures;
     std::vector<VoiceSpec> voices;
     std::vector<EffectSpec> effects;

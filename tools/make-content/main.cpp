@@ -30,12 +30,12 @@ const char* kUsage =
     "Usage:\n"
     "  make-content assets --manifest FILE --out DIR [--only KINDS] [--jobs N]\n"
     "      makes the manifest's assets into DIR (resources/sprites, resources/sounds, streaming);\n"
-    "      KINDS is a comma-separated subset of pictures,voices,effects,songs,videos\n"
+    "      KINDS is a comma-separated subset of fonts,pictures,voices,effects,songs,videos\n"
     "  make-content assemble --manifest FILE --content DIR --assets DIR --out DIR\n"
     "      copies the tracked content and the assets into DIR and gives the manifest's\n"
     "      prefabs their generated sprites\n";
 
-const std::set<std::string> kKinds{"pictures", "voices", "effects", "songs", "videos"};
+const std::set<std::string> kKinds{"fonts", "pictures", "voices", "effects", "songs", "videos"};
 
 // A usage fault: exit code 2 with the message and the usage text.
 struct UsageError : std::runtime_error {
@@ -125,6 +125,18 @@ int makeAssets(const Options& o) {
     GlyphRenderer glyphs(manifest.emojiFont, manifest.textFont);
     PictureMaker pictures(glyphs);
     size_t made = 0;
+    if (wanted.count("fonts")) {
+        for (const auto& f : manifest.packagedFonts) {
+            fs::path target =
+                staging / "resources" / (f.id + fs::path(f.file).extension().string());
+            std::error_code ec;
+            fs::create_directories(target.parent_path(), ec);
+            if (ec || !fs::copy_file(f.file, target, ec)) {
+                throw std::runtime_error("font " + f.id + ": " + f.file + " cannot be copied");
+            }
+        }
+        made += manifest.packagedFonts.size();
+    }
     if (wanted.count("pictures")) {
         for (const auto& p : manifest.pictures) {
             try {

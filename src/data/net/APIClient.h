@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,8 +42,12 @@ class APIClient {
             });
     }
 
-    // A request's time-out in whole seconds: `timeout` to the nearest integer, ties to even.
+    // A request's time-out in whole seconds: `timeout` to the nearest integer, ties to even, and
+    // at least 1 (0 would mean no limit at all); a time-out that is not a number is 1.
     static int RequestTimeout(float timeout);
+    // Product setting with the longest answer body accepted, in bytes.
+    static constexpr const char* MAX_BODY_SETTING = "serviceMaxBodyBytes";
+    static constexpr std::int64_t DEFAULT_MAX_BODY_BYTES = 1024 * 1024;
 
     // The service's base address, from the product settings.
     const std::string BASE_URL;

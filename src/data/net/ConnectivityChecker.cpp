@@ -96,6 +96,21 @@ void ConnectivityChecker::Update() {
     engine::Destroy(&gameObject());
 }
 
+void ConnectivityChecker::OnDestroy() {
+    if (IsComplete) {
+        return;
+    }
+    IsComplete = true;
+    // The tests stop calling back before the status changes hands.
+    Testers.clear();
+    if (Status() != ConnectivityStatus::CHECKING) {
+        return;
+    }
+    engine::Debug::Log("ConnectivityChecker stopped before every test answered");
+    Status(ConnectivityStatus::NOT_CONNECTED);
+    DispatchChangeEvent();
+}
+
 int ConnectivityChecker::answers() const {
     std::lock_guard lock(Lock);
     return RecivedAnswers;

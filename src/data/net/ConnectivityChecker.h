@@ -41,6 +41,10 @@ class ConnectivityChecker : public engine::Component {
     void Start() override;
     // Once every test has answered: decides, dispatches and removes the checker's object.
     void Update() override;
+    // A checker that goes before it decided (its object destroyed, the program quitting) leaves
+    // the status NOT_CONNECTED rather than CHECKING with nobody left to end it; its tests'
+    // requests are cancelled without waiting for them.
+    void OnDestroy() override;
     // The decision from the tests' results and the testing overrides.
     ConnectivityStatus GetFinalInternetStatus() const;
 
@@ -48,7 +52,7 @@ class ConnectivityChecker : public engine::Component {
     mutable std::mutex Lock;
     int RecivedAnswers = 0;
     bool IsComplete = false;
-    // Declared last so that the tests, and with them their threads, go first.
+    // Declared last so that the tests go first: once gone, their threads no longer call back.
     std::vector<std::unique_ptr<IConnectivityTest>> Testers;
 
   private:

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "src/common/ProductSettings.h"
+#include "src/data/net/APIClient.h"
 #include "src/data/net/ChildProcess.h"
 #include "src/data/net/CurlProgress.h"
 #include "src/data/net/StandaloneRoutineHelper.h"
@@ -55,21 +56,24 @@ std::optional<std::string> findOnPath(const std::string& name) {
     return std::nullopt;
 }
 
-// Only web addresses go to the tool: it would also read local files and other schemes.
-bool isWebAddress(const std::string& url) {
-    auto startsWith = [&](const char* prefix) {
-        std::string p(prefix);
-        if (url.size() < p.size()) {
+bool startsWithNoCase(const std::string& url, const char* prefix) {
+    std::string p(prefix);
+    if (url.size() < p.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) {
             return false;
         }
-        for (size_t i = 0; i < p.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
+    }
+    return true;
+}
+
+constexpr const char* kBusy = "[UPDATE]A download is already running";
+
+// Only web addresses go to the tool: it would also read local files and other schemes.
+bool isWebAddress(const std::string& url) {
+    return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
 }
 
 std::string joinForLog(const std::vector<std::string>& arguments) {
@@ -149,9 +153,16 @@ std::optional<std::string> CurlHelper::ToolPath() {
     return findOnPath("curl");
 }
 
+bool CurlHelper::AllowsPlainHttp() {
+    return startsWithNoCase(ProductSettings::GetString(APIClient::BASE_URL_SETTING).value_or(""),
+                            "http://");
+}
+
 std::vector<std::string> CurlHelper::Arguments(const std::string& url, const std::string& target) {
-    return {"-C",    "-", "-L", "--retry", "3", "--retry-delay", "0", "--fail",  //
-            "--url", url, "-o", target};
+    const std::string protocols = AllowsPlainHttp() ? "=http,https" : "=https";
+    return {"-q",    "-g", "--proto", protocols, "--proto-redir", protocols, "-C",
+            "-",     "-L", "--retry", "3",       "--retry-delay", "0",       "--fail",
+            "--url", url,  "-o",      target};
 }
 
 bool CurlHelper::IsNormalState() const {
@@ -166,12 +177,20 @@ void CurlHelper::State(CurlState value) {
 
 void CurlHelper::Download(const std::string& url,
                           const std::optional<std::filesystem::path>& localFile, bool debug) {
+    if (IsBusy()) {
+        engine::Debug::LogError(kBusy);
+        return;
+    }
     Init(url, localFile);
     Download(debug);
 }
 
 void CurlHelper::Init(const std::string& url,
                       const std::optional<std::filesystem::path>& localFile) {
+    if (IsBusy()) {
+        engine::Debug::LogError(kBusy);
+        return;
+    }
     Url = url;
     TargetFile = localFile;
     PrepareTargetFile(localFile);
@@ -201,8 +220,14 @@ void CurlHelper::PrepareTargetFile(const std::optional<std::filesystem::path>& l
 }
 
 void CurlHelper::Download(bool debug) {
-    if (!isWebAddress(Url)) {
-        engine::Debug::LogError("[UPDATE]Only http and https addresses can be downloaded");
+    if (IsBusy()) {
+        engine::Debug::LogError(kBusy);
+        return;
+    }
+    if (!isWebAddress(Url) || (!AllowsPlainHttp() && !startsWithNoCase(Url, "https://"))) {
+        engine::Debug::LogError(AllowsPlainHttp()
+                                    ? "[UPDATE]Only http and https addresses can be downloaded"
+                                    : "[UPDATE]Only https addresses can be downloaded");
         State(CurlState::LOCAL_ERROR);
         return;
     }

@@ -51,14 +51,16 @@ class CurlHelper {
     CurlHelper(const CurlHelper&) = delete;
     CurlHelper& operator=(const CurlHelper&) = delete;
 
-    // Init(url, localFile), then Download(debug).
+    // Init(url, localFile), then Download(debug). Refused (with an error) while a download runs.
     void Download(const std::string& url, const std::optional<std::filesystem::path>& localFile,
                   bool debug);
-    // Stores what to fetch and where, and prepares the target.
+    // Stores what to fetch and where, and prepares the target. Refused (with an error) while a
+    // download runs, whose file it would delete.
     void Init(const std::string& url, const std::optional<std::filesystem::path>& localFile);
     // Makes sure the target's folder exists and no old file is in the way.
     void PrepareTargetFile(const std::optional<std::filesystem::path>& localFile);
-    // Starts the tool for Url into TargetFile.
+    // Starts the tool for Url into TargetFile. Refused (with an error) while a download runs, so
+    // that each download reports its end once.
     void Download(bool debug);
     // Stops a running tool; removes the target of a download that had already ended.
     void Cancel();
@@ -87,9 +89,14 @@ class CurlHelper {
     // The tool that runs downloads: CurlBin when it exists; otherwise the TOOL_SETTING path when
     // set, or "curl" found on PATH. None when there is no such file.
     static std::optional<std::string> ToolPath();
-    // The tool's arguments for one download, in order; the address is passed as the value of
-    // --url so that it can never be read as an option.
+    // The tool's arguments for one download, in order: no user configuration file (-q, which
+    // must come first), no address patterns (-g), only the allowed protocols for the address and
+    // every redirect, then the download options; the address is passed as the value of --url so
+    // that it can never be read as an option.
     static std::vector<std::string> Arguments(const std::string& url, const std::string& target);
+    // Whether plain http may be used: only when the publisher's service address is http itself
+    // (a test or an in-house server); otherwise downloads and their redirects are https only.
+    static bool AllowsPlainHttp();
 
   private:
     // Handles one line of the tool's progress meter (reader thread).

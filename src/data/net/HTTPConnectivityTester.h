@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -14,15 +16,21 @@ class HTTPConnectivityTester : public IConnectivityTest {
   public:
     // Longest time a request may take, in milliseconds.
     static constexpr int TIMEOUT = 10000;
+    // Product setting with the longest answer body accepted, in bytes; a check address answers
+    // with a few bytes, so anything longer (a portal or proxy streaming without end) fails the
+    // test instead of filling memory.
+    static constexpr const char* MAX_BODY_SETTING = "connectivityMaxBodyBytes";
+    static constexpr std::int64_t DEFAULT_MAX_BODY_BYTES = 64 * 1024;
 
     HTTPConnectivityTester(std::string url, bool IsAuthorititive);
-    // Waits for the test's thread, which ends within TIMEOUT.
+    // Never waits for the test's thread: a request still running is cancelled and finishes on
+    // its own, without reporting or logging.
     ~HTTPConnectivityTester() override;
     HTTPConnectivityTester(const HTTPConnectivityTester&) = delete;
     HTTPConnectivityTester& operator=(const HTTPConnectivityTester&) = delete;
 
     bool IsAuthorititive() const override { return IsAuthorititive_; }
-    ConnectivityStatus Result() const override { return Result_.load(); }
+    ConnectivityStatus Result() const override;
     engine::Event<IConnectivityTest&>& TestComplete() override { return TestComplete_; }
     // Starts RunTest on a new thread and ends after one frame.
     engine::Routine DoTest() override;
@@ -31,13 +39,17 @@ class HTTPConnectivityTester : public IConnectivityTest {
     const std::string url;
 
   private:
-    // One blocking request; sets Result and raises TestComplete on the calling thread.
-    void RunTest();
+    // What the test's thread shares with the test, which may go away first.
+    struct Shared;
+    // One blocking request; sets the result and raises TestComplete on the calling thread,
+    // unless the test has gone away meanwhile.
+    static void RunTest(HTTPConnectivityTester* test, std::shared_ptr<Shared> shared,
+                        std::string url, std::int64_t maxBodyBytes);
 
     bool IsAuthorititive_;
-    std::atomic<ConnectivityStatus> Result_{ConnectivityStatus::NOT_CHECKED};
+    std::shared_ptr<Shared> shared_;
     engine::Event<IConnectivityTest&> TestComplete_;
-    std::thread worker_;
+    bool started_ = false;
 };
 
 }  // namespace NuvUtils::Data

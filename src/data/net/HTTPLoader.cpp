@@ -1,9 +1,14 @@
 #include "src/data/net/HTTPLoader.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
+#include "src/common/ProductSettings.h"
 #include "src/data/net/CertHandlerManager.h"
 #include "src/logging/NUVLogger.h"
 
@@ -15,6 +20,23 @@ struct LoaderSettings {
 
 LoaderSettings& settings() {
     return engine::StaticSlot<LoaderSettings>::get();
+}
+
+bool isWebAddress(const std::string& url) {
+    auto startsWith = [&](std::string_view prefix) {
+        return url.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+int timeoutSeconds() {
+    std::int64_t seconds =
+        ProductSettings::GetCount(HTTPLoader::TIMEOUT_SETTING, HTTPLoader::DEFAULT_TIMEOUT_SECONDS);
+    // 0 would mean no limit at all.
+    return int(std::clamp<std::int64_t>(seconds, 1, 24 * 60 * 60));
 }
 
 bool failed(const engine::WebRequest& request) {
@@ -60,8 +82,18 @@ engine::Routine HTTPLoader::load() {
     if (alive.expired()) {
         co_return;
     }
+    if (!isWebAddress(url)) {
+        if (LoadComplete.count() > 0) {
+            LoadComplete.invoke(
+                *this, HTTPResult("", "Only http and https addresses can be loaded: " + url,
+                                  std::nullopt));
+        }
+        co_return;
+    }
     loader = std::make_unique<engine::WebRequest>(
         formData ? engine::WebRequest::Post(url, *formData) : engine::WebRequest::Get(url));
+    loader->timeout = timeoutSeconds();
+    loader->maxBodyBytes = ProductSettings::GetCount(MAX_BODY_SETTING, DEFAULT_MAX_BODY_BYTES);
     CertHandlerManager::ApplyCertHandler(*loader);
     co_await loader->SendWebRequest();
     co_await engine::Seconds{0.5f};

@@ -35,6 +35,13 @@ class HTTPLoader {
     // Listener of LoadComplete.
     using LoadCompleteListener = std::function<void(HTTPLoader& target, const HTTPResult& result)>;
 
+    // Product settings: the longest a request may take, in seconds, and the longest body
+    // accepted, in bytes.
+    static constexpr const char* TIMEOUT_SETTING = "httpLoaderTimeoutSeconds";
+    static constexpr int DEFAULT_TIMEOUT_SECONDS = 30;
+    static constexpr const char* MAX_BODY_SETTING = "httpLoaderMaxBodyBytes";
+    static constexpr std::int64_t DEFAULT_MAX_BODY_BYTES = 64 * 1024 * 1024;
+
     // When set, each new loader adds a random query parameter so that no cache answers.
     static bool forceNoCache();
     static void forceNoCache(bool value);
@@ -53,6 +60,8 @@ class HTTPLoader {
     std::int64_t loadedBytes() const;
 
     // The routine that sends the request and reports it: run it once, on a component of yours.
+    // Only http and https addresses are fetched; any other is reported as a failure without a
+    // request.
     engine::Routine load();
     // Reports a finished request made elsewhere to the listeners (warns when there are none).
     void dispatchEvent(const engine::WebRequest& _loader);

@@ -124,3 +124,32 @@ TEST_F(HttpTest, WorksFromSeveralThreadsAtOnce) {
         EXPECT_EQ(responses[i].body, std::to_string(i));
     }
 }
+
+TEST_F(HttpTest, BodiesBeyondTheLimitFailAndCancellingStopsTheRequest) {
+    server.endless("/endless");
+    server.hang("/silent");
+    server.start();
+
+    engine::HttpOptions options;
+    options.maxBodyBytes = 256 * 1024;
+    HttpResponse endless = Http::Get(server.url("/endless"), options);
+    EXPECT_FALSE(endless.ok);
+    EXPECT_EQ(endless.error, "Response body is larger than the limit of 262144 bytes");
+    EXPECT_LE(endless.body.size(), size_t(options.maxBodyBytes));
+
+    // The default limit holds as well.
+    HttpResponse byDefault = Http::Get(server.url("/endless"), 0, false);
+    EXPECT_FALSE(byDefault.ok);
+    EXPECT_NE(byDefault.error.find("larger than the limit"), std::string::npos) << byDefault.error;
+
+    // A request without a time-out against a silent server gives up once cancelled.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    options.cancel = cancel;
+    HttpResponse silent;
+    std::thread caller([&] { silent = Http::Get(server.url("/silent"), options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel->store(true);
+    caller.join();
+    EXPECT_FALSE(silent.ok);
+    EXPECT_EQ(silent.error, "Request aborted");
+}

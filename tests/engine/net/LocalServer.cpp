@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -41,6 +42,27 @@ void LocalServer::hang(const std::string& path) {
     server_->Get(path, [this](const httplib::Request&, httplib::Response& res) {
         gate_.wait();
         res.set_content("late", "text/plain");
+    });
+}
+
+void LocalServer::endless(const std::string& path) {
+    server_->Get(path, [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](size_t, httplib::DataSink& sink) {
+                                             static const std::string chunk(64 * 1024, 'x');
+                                             return sink.write(chunk.data(), chunk.size());
+                                         });
+    });
+}
+
+void LocalServer::sized(const std::string& path, size_t length) {
+    server_->Get(path, [length](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(length, "application/octet-stream",
+                                 [length](size_t offset, size_t, httplib::DataSink& sink) {
+                                     static const std::string chunk(64 * 1024, 'x');
+                                     size_t n = std::min(chunk.size(), length - offset);
+                                     return sink.write(chunk.data(), n);
+                                 });
     });
 }
 

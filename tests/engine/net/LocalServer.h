@@ -35,6 +35,12 @@ class LocalServer {
     httplib::Server& routes() { return *server_; }
     // A route that never answers until the server is stopped.
     void hang(const std::string& path);
+    // A route that answers 200 with a body that never ends (chunked, no length), as a broken
+    // proxy or a hostile portal may send; it stops when the client goes away.
+    void endless(const std::string& path);
+    // A route that announces a body of `length` bytes and sends it (or as much as the client
+    // takes).
+    void sized(const std::string& path, size_t length);
     // Binds and starts serving.
     void start();
 

@@ -433,3 +433,63 @@ TEST_F(WebRequestTest, ManyRequestsRunAtOnce) {
         EXPECT_EQ(requests[i].text(), "n=" + std::to_string(i));
     }
 }
+
+TEST_F(WebRequestTest, BodiesBeyondTheLimitEndTheRequestWithAnErrorNamingIt) {
+    constexpr std::int64_t limit = 1024 * 1024;
+    server.endless("/endless");
+    server.sized("/announced", size_t(limit) + 1);
+    server.sized("/exact", size_t(limit));
+    server.start();
+
+    struct Case {
+        const char* path;
+        bool fits;
+    };
+    const Case cases[] = {{"/endless", false}, {"/announced", false}, {"/exact", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        WebRequest request = WebRequest::Get(server.url(c.path));
+        request.maxBodyBytes = limit;
+        request.SendWebRequest();
+        Finish(request);
+        if (c.fits) {
+            EXPECT_EQ(request.result(), Result::Success) << request.error();
+            EXPECT_EQ(std::int64_t(request.data().size()), limit);
+            continue;
+        }
+        EXPECT_EQ(request.result(), Result::ConnectionError);
+        EXPECT_EQ(request.error(), "Response body is larger than the limit of 1048576 bytes");
+        EXPECT_LE(std::int64_t(request.data().size()), limit);
+    }
+}
+
+TEST_F(WebRequestTest, EveryRequestHasABodyLimitByDefault) {
+    server.endless("/endless");
+    server.start();
+    WebRequest request = WebRequest::Get(server.url("/endless"));
+    EXPECT_GT(request.maxBodyBytes, 0);
+    request.SendWebRequest();
+    Finish(request, 120.0);
+    EXPECT_EQ(request.result(), Result::ConnectionError);
+    EXPECT_NE(request.error().find("larger than the limit"), std::string::npos) << request.error();
+}
+
+TEST_F(WebRequestTest, ADownloadLargerThanTheFreeSpaceFailsAndLeavesNoFile) {
+    TempFolder folder;
+    auto space = std::filesystem::space(folder.path());
+    // Announced beyond what the disk holds: refused before the body arrives.
+    server.sized("/huge", size_t(space.available) + 1024 * 1024 * 1024);
+    server.start();
+
+    auto target = folder.path() / "huge.bin";
+    WebRequest request = WebRequest::Get(server.url("/huge"));
+    request.downloadToFile(target.string());
+    request.SendWebRequest();
+    Finish(request);
+    EXPECT_EQ(request.result(), Result::ConnectionError);
+    EXPECT_EQ(
+        request.error().rfind("Not enough free space for the download to " + target.string(), 0),
+        0u)
+        << request.error();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}

@@ -29,6 +29,13 @@ TEST(TextFonts, DefaultAndEmojiFontsAreFound) {
     ASSERT_TRUE(Font::emojiFont());
 }
 
+TEST(TextFonts, BuiltinFontIsTheDefaultFontByItsFileName) {
+    engine::testing::Harness h;
+    EXPECT_EQ(Font::GetBuiltin("LegacyRuntime.ttf"), Font::defaultFont());
+    EXPECT_EQ(Font::GetBuiltin("Arial.ttf"), nullptr);
+    EXPECT_TRUE(h.logs().contains(engine::LogType::Error, "No built-in font is named Arial.ttf"));
+}
+
 TEST(TextAlignments, NamesReadBothWays) {
     for (auto a : {TextAlignment::TopLeft, TextAlignment::Center, TextAlignment::BottomRight,
                    TextAlignment::Left}) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,69 +18,14 @@
 #include "engine/testing/Harness.h"
 
 using namespace engine;
+using namespace scenetest;
 
 namespace {
 
-enum class Mood { Calm, Angry };
-
-struct Spot {
-    std::string label;
-    Vector2 where;
-};
-
-// A component with one field of each kind a scene file can hold.
-class Probe : public Component {
-public:
-    int count = 0;
-    float speed = 0;
-    bool flag = false;
-    std::string title;
-    Color tint;
-    Vector3 offset;
-    Mood mood = Mood::Calm;
-    std::vector<int> numbers;
-    std::vector<Spot> spots;
-    Ref<GameObject> target;
-    Ref<Probe> peer;
-    std::shared_ptr<TextAsset> text;
-    std::shared_ptr<Prefab> prefab;
-    bool awokeWithTarget = false;
-    void Awake() override { awokeWithTarget = static_cast<bool>(target); }
-};
-
-class SceneFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scene::registerModule();
-        ComponentRegistry::enumeration<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
-        ComponentRegistry::record<Spot>("Spot").field("label", &Spot::label).field("where", &Spot::where);
-        ComponentRegistry::add<Probe>("Probe")
-            .field("count", &Probe::count)
-            .field("speed", &Probe::speed)
-            .field("flag", &Probe::flag)
-            .field("title", &Probe::title)
-            .field("tint", &Probe::tint)
-            .field("offset", &Probe::offset)
-            .field("mood", &Probe::mood)
-            .field("numbers", &Probe::numbers)
-            .field("spots", &Probe::spots)
-            .field("target", &Probe::target)
-            .field("peer", &Probe::peer)
-            .field("text", &Probe::text)
-            .field("prefab", &Probe::prefab);
-    }
-    std::string write(const std::string& relative, const std::string& text) {
-        auto path = std::filesystem::path(h.contentDir()) / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-        return path.string();
-    }
-    engine::testing::Harness h;
-};
-
 TEST_F(SceneFileTest, ReadsEveryFieldKindAndWakesAfterReferencesResolve) {
     write("resources/notes.txt", "hello");
-    write("resources/prefabs/Star.json", R"({"name": "Star", "components": [{"type": "Probe", "count": 7}]})");
+    write("resources/prefabs/Star.json",
+          R"({"name": "Star", "components": [{"type": "Probe", "count": 7}]})");
     write("scenes/Main.json", R"({"objects": [
       {"name": "A", "transform": {"position": [1, 2, 0], "rotation": 90, "scale": [2, 2, 1]},
        "components": [{"type": "Probe", "count": 3, "speed": 1.5, "flag": true, "title": "x\"y",
@@ -117,6 +65,46 @@ TEST_F(SceneFileTest, ReadsEveryFieldKindAndWakesAfterReferencesResolve) {
     EXPECT_FALSE(GameObject::Find("B"));  // inactive objects are not found
 }
 
+TEST_F(SceneFileTest, AccessorPairsReceiveResolvedReferences) {
+    write("scenes/Main.json", R"({"objects": [
+      {"name": "G", "components": [{"type": "Gauge", "target": {"ref": "B"},
+         "peers": [{"ref": "B", "component": "Probe"}, {"ref": "C"}],
+         "anchor": {"name": "here", "at": {"ref": "C"}}, "level": 2}]},
+      {"name": "B", "components": [{"type": "Probe", "count": 1}]},
+      {"name": "C", "components": [{"type": "Probe", "count": 2}]}
+    ]})");
+    SceneFile::registerFolder(h.contentDir() + "/scenes");
+    h.loadScene("Main");
+    Gauge* g = GameObject::Find("G")->GetComponent<Gauge>();
+    EXPECT_EQ(g->target().get(), GameObject::Find("B"));
+    ASSERT_EQ(g->peers().size(), 2u);
+    EXPECT_EQ(g->peers()[0]->count, 1);
+    EXPECT_EQ(g->peers()[1]->count, 2);
+    EXPECT_EQ(g->anchor().name, "here");
+    EXPECT_EQ(g->anchor().at.get(), GameObject::Find("C"));
+    EXPECT_FLOAT_EQ(g->level(), 2);
+    EXPECT_TRUE(h.logs().messages(LogType::Error).empty());
+}
+
+TEST_F(SceneFileTest, FieldsAreAppliedInFileOrder) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"level", "label", "anchor"}, {"label", "anchor", "level"}, {"anchor", "level", "label"}};
+    const std::map<std::string, std::string> values = {
+        {"level", "1"}, {"label", "\"x\""}, {"anchor", R"({"name": "n"})"}};
+    for (const auto& order : orders) {
+        std::string fields;
+        for (const auto& name : order) {
+            fields += ", \"" + name + "\": " + values.at(name);
+        }
+        std::string file = write(
+            "scenes/Order.json",
+            R"({"objects": [{"name": "G", "components": [{"type": "Gauge")" + fields + "}]}]}");
+        Scene scratch("scratch");
+        SceneFile::loadInto(scratch, file);
+        EXPECT_EQ(scratch.roots().at(0)->GetComponent<Gauge>()->applied(), order);
+    }
+}
+
 TEST_F(SceneFileTest, BadFilesNameTheFileObjectAndField) {
     struct Case {
         const char* body;
@@ -148,7 +136,8 @@ TEST_F(SceneFileTest, BadFilesNameTheFileObjectAndField) {
 }
 
 TEST_F(SceneFileTest, MalformedSceneLogsOneErrorAndTheRunGoesOn) {
-    write("scenes/Broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    write("scenes/Broken.json",
+          R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     SceneFile::registerFolder(h.contentDir() + "/scenes");
     h.loadScene("Broken");
     EXPECT_EQ(SceneManager::activeSceneName(), "Broken");
@@ -174,7 +163,8 @@ TEST_F(SceneFileTest, InstantiatedPrefabCopiesFieldsAndRemapsInnerReferences) {
 
 TEST_F(SceneFileTest, LintReportsBrokenReferences) {
     write("scenes/Ok.json", R"({"objects": [{"name": "A"}]})");
-    write("resources/prefabs/Bad.json", R"({"name": "P", "components": [{"type": "Probe", "target": {"ref": "Gone"}}]})");
+    write("resources/prefabs/Bad.json",
+          R"({"name": "P", "components": [{"type": "Probe", "target": {"ref": "Gone"}}]})");
     write("resources/config.json", R"({"just": "data"})");
     auto problems = SceneFile::lint(h.contentDir());
     ASSERT_EQ(problems.size(), 1u);

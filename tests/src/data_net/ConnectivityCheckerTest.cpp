@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -36,6 +38,7 @@ class ConnectivityCheckerTest : public ::testing::Test {
             res.set_content("no", "text/plain");
         });
         server.hang("/hang");
+        server.endless("/endless");
         server.start();
         ConnectivityChecker::StateChanged().add(
             [this](ConnectivityStatus s) { seen.push_back(s); });
@@ -238,6 +241,61 @@ TEST_F(ConnectivityCheckerTest, ASecondCheckWhileCheckingMakesNoSecondChecker) {
     EXPECT_EQ(seen, (std::vector<ConnectivityStatus>{
                         ConnectivityStatus::CHECKING, ConnectivityStatus::CONNECTED,
                         ConnectivityStatus::CHECKING, ConnectivityStatus::CONNECTED}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectivityCheckerTest, ACheckerDestroyedMidCheckSettlesTheStatusWithoutWaiting) {
+    std::atomic<int> held{0};
+    nettest::LocalServer silent;
+    silent.routes().Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+        ++held;
+        silent.gate().wait();
+        res.set_content("late", "text/plain");
+    });
+    silent.start();
+    for (const char* setting : ConnectivityChecker::ADDRESS_SETTINGS) {
+        ProductSettings::Override(setting, silent.url("/held"));
+    }
+    ConnectivityChecker::CheckInternet();
+    ASSERT_TRUE(datanet_test::StepUntil(h, [&] { return held.load() == 6; }));
+
+    auto before = std::chrono::steady_clock::now();
+    engine::DestroyImmediate(engine::GameObject::Find("INTERNET_CHECKER"));
+    auto waited = std::chrono::steady_clock::now() - before;
+    // Far below the requests' own ten-second limit: nothing waited for them.
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CONNECTED);
+    EXPECT_EQ(seen, (std::vector<ConnectivityStatus>{ConnectivityStatus::CHECKING,
+                                                     ConnectivityStatus::NOT_CONNECTED}));
+    EXPECT_EQ(h.logs().count(LogType::Log, "ConnectivityChecker complete, status: NOT_CONNECTED"),
+              1);
+
+    // The abandoned tests report nothing, even once their server answers.
+    silent.gate().open();
+    for (int i = 0; i < 20; ++i) {
+        h.step();
+    }
+    EXPECT_EQ(h.logs().countContaining("Test for "), 0);
+
+    // A later check starts afresh.
+    Configure(std::vector<Answer>(6, Answer::Ok));
+    RunCheck();
+    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::CONNECTED);
+}
+
+TEST_F(ConnectivityCheckerTest, AnEndlessAnswerFailsItsTestInsteadOfFillingMemory) {
+    std::vector<std::string> urls = Configure(std::vector<Answer>(6, Answer::Refused));
+    urls[0] = server.url("/endless");
+    ProductSettings::Override(ConnectivityChecker::ADDRESS_SETTINGS[0], urls[0]);
+    RunCheck();
+    EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::NOT_CONNECTED);
+    EXPECT_EQ(h.logs().count(LogType::Error, "Test for " + urls[0] + " failed!"), 1);
+    EXPECT_EQ(
+        h.logs().count(LogType::Exception, "Response body is larger than the limit of 65536 bytes"),
+        1);
 }
 
 }  // namespace

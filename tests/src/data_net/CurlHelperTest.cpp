@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "src/common/ProductSettings.h"
+#include "src/data/net/APIClient.h"
 #include "src/data/net/ChildProcess.h"
 #include "src/data/net/CurlHelper.h"
 #include "src/data/net/CurlProgress.h"
@@ -24,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::LogType;
 using NuvUtils::ProductSettings;
+using NuvUtils::Data::ChildProcess;
 using NuvUtils::Data::CurlHelper;
 using NuvUtils::Data::CurlProgress;
 using NuvUtils::Data::CurlState;
@@ -69,11 +72,27 @@ TEST(CurlProgress, ReadsPercentageAndTimeLeftOfMeterLines) {
     }
 }
 
-TEST(CurlHelperArguments, TheAddressIsTheValueOfAnOptionAndTheTargetComesLast) {
-    EXPECT_EQ(
-        CurlHelper::Arguments("https://host/p.zip", "/tmp/p.zip"),
-        (std::vector<std::string>{"-C", "-", "-L", "--retry", "3", "--retry-delay", "0", "--fail",
-                                  "--url", "https://host/p.zip", "-o", "/tmp/p.zip"}));
+TEST(CurlHelperArguments, NoUserConfigurationNoPatternsAndOnlyTheAllowedProtocols) {
+    engine::testing::Harness h;
+    struct Case {
+        std::optional<std::string> service;
+        const char* protocols;
+    };
+    const Case cases[] = {
+        {std::nullopt, "=https"},
+        {"https://api.example", "=https"},
+        {"http://127.0.0.1:8080", "=http,https"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.protocols);
+        ProductSettings::Override(NuvUtils::Data::APIClient::BASE_URL_SETTING, c.service);
+        // -q is only honoured as the very first argument.
+        EXPECT_EQ(CurlHelper::Arguments("https://host/p.zip", "/tmp/p.zip"),
+                  (std::vector<std::string>{"-q", "-g", "--proto", c.protocols, "--proto-redir",
+                                            c.protocols, "-C", "-", "-L", "--retry", "3",
+                                            "--retry-delay", "0", "--fail", "--url",
+                                            "https://host/p.zip", "-o", "/tmp/p.zip"}));
+    }
 }
 
 // What one helper reported, collected from the main and the reader thread.
@@ -114,6 +133,8 @@ class CurlHelperTest : public ::testing::Test {
         // system's curl.
         ASSERT_FALSE(fs::exists(CurlHelper().CurlBin()));
         target = fs::path(h.dataDir()) / "updates" / "package.bin";
+        // The local servers speak plain http, as an in-house service would.
+        ProductSettings::Override(NuvUtils::Data::APIClient::BASE_URL_SETTING, "http://127.0.0.1");
     }
 
     // Writes an executable stand-in for the tool that follows its output contract: it writes
@@ -151,6 +172,17 @@ class CurlDownloadTest : public CurlHelperTest {
                             [this](const httplib::Request&, httplib::Response& res) {
                                 res.set_content(payload, "application/octet-stream");
                             });
+        server.routes().Get(R"(/package(\d)\.bin)",
+                            [this](const httplib::Request&, httplib::Response& res) {
+                                ++patternHits;
+                                res.set_content("one of many", "application/octet-stream");
+                            });
+        server.routes().Get(R"(/package\[1-2\]\.bin)",
+                            [this](const httplib::Request& req, httplib::Response& res) {
+                                std::lock_guard lock(headersMutex);
+                                headers = req.headers;
+                                res.set_content(payload, "application/octet-stream");
+                            });
         server.routes().Get("/missing.bin", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
@@ -160,6 +192,9 @@ class CurlDownloadTest : public CurlHelperTest {
 
     // Before the server, so that it outlives the server's threads.
     std::string payload;
+    std::atomic<int> patternHits{0};
+    std::mutex headersMutex;
+    httplib::Headers headers;
     nettest::LocalServer server;
 };
 
@@ -174,7 +209,8 @@ TEST_F(CurlDownloadTest, ASuccessfulDownloadCompletesWithTheFileAndFullProgress)
     EXPECT_TRUE(helper.IsBusy());
     EXPECT_EQ(helper.CurrentLocalFile, fs::absolute(target).string());
     EXPECT_EQ(h.logs().count(LogType::Log,
-                             "[UPDATE]Running curl with arguments: .\\Tools\\curl.exe -C - -L "
+                             "[UPDATE]Running curl with arguments: .\\Tools\\curl.exe -q -g "
+                             "--proto =http,https --proto-redir =http,https -C - -L "
                              "--retry 3 --retry-delay 0 --fail --url " +
                                  server.url("/package.bin") + " -o \"" +
                                  fs::absolute(target).string() + "\""),
@@ -352,6 +388,67 @@ TEST_F(CurlHelperTest, OnlyWebAddressesAreHandedToTheTool) {
     EXPECT_EQ(
         h.logs().count(LogType::Error, "[UPDATE]Only http and https addresses can be downloaded"),
         4);
+}
+
+TEST_F(CurlDownloadTest, TheUsersCurlConfigurationAndAddressPatternsAreIgnored) {
+    // A configuration file that would switch certificate checks off and add a header.
+    std::string home = h.root() + "/curl-home";
+    fs::create_directories(home);
+    std::ofstream(home + "/.curlrc") << "insecure\nheader = \"X-From-Curlrc: 1\"\n";
+    const char* oldHome = std::getenv("CURL_HOME");
+    std::string saved = oldHome ? oldHome : "";
+    ::setenv("CURL_HOME", home.c_str(), 1);
+
+    CurlHelper helper;
+    Observed seen;
+    seen.Attach(helper);
+    helper.Download(server.url("/package[1-2].bin"), target, false);
+    bool completed = RunUntilState(helper, CurlState::COMPLETED);
+    if (oldHome) {
+        ::setenv("CURL_HOME", saved.c_str(), 1);
+    } else {
+        ::unsetenv("CURL_HOME");
+    }
+    ASSERT_TRUE(completed);
+    // One request for the address as written: no pattern expanded into several.
+    EXPECT_EQ(patternHits.load(), 0);
+    std::lock_guard lock(headersMutex);
+    EXPECT_EQ(headers.count("X-From-Curlrc"), 0u);
+    EXPECT_EQ(seen.states, (std::vector<CurlState>{CurlState::WORKING, CurlState::COMPLETED}));
+}
+
+TEST_F(CurlHelperTest, ASecondDownloadWhileOneRunsIsRefusedAndTheEndIsReportedOnce) {
+    StandIn("");
+    CurlHelper helper;
+    Observed seen;
+    seen.Attach(helper);
+    helper.Download("http://127.0.0.1:9/package.bin", target, false);
+    ASSERT_TRUE(datanet_test::StepUntil(
+        h, [&] { return fs::exists(target); }, 10.0));
+    ChildProcess* first = helper.CurlProcess();
+    helper.Download("http://127.0.0.1:9/other.bin", target, false);
+    helper.Init("http://127.0.0.1:9/other.bin", target);
+    helper.Download(false);
+    EXPECT_EQ(h.logs().count(LogType::Error, "[UPDATE]A download is already running"), 3);
+    // The running download is untouched: same tool, same address, its file still there.
+    EXPECT_EQ(helper.CurlProcess(), first);
+    EXPECT_EQ(helper.Url, "http://127.0.0.1:9/package.bin");
+    EXPECT_TRUE(fs::exists(target));
+
+    helper.Cancel();
+    ASSERT_TRUE(RunUntilState(helper, CurlState::CURL_ERROR));
+    h.runFrames(5);
+    EXPECT_EQ(seen.states, (std::vector<CurlState>{CurlState::WORKING, CurlState::CURL_ERROR}));
+}
+
+TEST_F(CurlHelperTest, PlainHttpIsRefusedUnlessTheServiceItselfIsPlainHttp) {
+    StandIn("");
+    ProductSettings::Override(NuvUtils::Data::APIClient::BASE_URL_SETTING, "https://api.example");
+    CurlHelper helper;
+    helper.Download("http://127.0.0.1:9/package.bin", target, false);
+    EXPECT_EQ(helper.State(), CurlState::LOCAL_ERROR);
+    EXPECT_EQ(helper.CurlProcess(), nullptr);
+    EXPECT_EQ(h.logs().count(LogType::Error, "[UPDATE]Only https addresses can be downloaded"), 1);
 }
 
 }  // namespace

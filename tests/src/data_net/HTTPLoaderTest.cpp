@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/Harness.h"
+#include "src/common/ProductSettings.h"
 #include "src/data/net/HTTPLoader.h"
 #include "tests/engine/net/LocalServer.h"
 #include "tests/src/data_net/NetTestSupport.h"
@@ -25,6 +27,14 @@ struct Report {
     std::string error;
     std::optional<std::vector<std::uint8_t>> bytes;
     float at = 0;
+};
+
+// A file the test writes, for addresses that point at it.
+struct TempFolderFile {
+    TempFolderFile(std::string p, const std::string& text) : path(std::move(p)) {
+        std::ofstream(path) << text;
+    }
+    std::string path;
 };
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
@@ -45,6 +55,8 @@ class HTTPLoaderTest : public ::testing::Test {
             res.set_content(req.get_param_value("name") + "=" + req.get_param_value("age"),
                             "text/plain");
         });
+        server.hang("/silent");
+        server.endless("/endless");
         server.start();
     }
 
@@ -171,6 +183,51 @@ TEST_F(HTTPLoaderTest, DispatchEventWarnsWithoutListenersAndReportsOtherwise) {
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->error, request.error());
     EXPECT_EQ(report->bytes, Bytes("<h1>gone</h1>"));
+}
+
+TEST_F(HTTPLoaderTest, OnlyWebAddressesAreFetched) {
+    TempFolderFile secret(h.root() + "/secret.txt", "private");
+    for (std::string address : {"file://" + secret.path, std::string("ftp://127.0.0.1/x"),
+                                std::string("FILE://") + secret.path, std::string("/etc/hosts")}) {
+        SCOPED_TRACE(address);
+        report.reset();
+        HTTPLoader loader(address);
+        Listen(loader);
+        Run(loader);
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->content, "");
+        EXPECT_EQ(report->error, "Only http and https addresses can be loaded: " + address);
+        EXPECT_FALSE(report->bytes.has_value());
+        EXPECT_EQ(loader.loader, nullptr);
+    }
+}
+
+TEST_F(HTTPLoaderTest, RequestsGiveUpAfterTheConfiguredTimeAndBodyLimit) {
+    {
+        // By default a request is limited, never left to wait for ever.
+        HTTPLoader loader(server.url("/page"));
+        Run(loader);
+        EXPECT_EQ(loader.loader->timeout, HTTPLoader::DEFAULT_TIMEOUT_SECONDS);
+    }
+    NuvUtils::ProductSettings::Override(HTTPLoader::TIMEOUT_SETTING, "1");
+    NuvUtils::ProductSettings::Override(HTTPLoader::MAX_BODY_SETTING, "100000");
+    {
+        HTTPLoader loader(server.url("/silent"));
+        Listen(loader);
+        Run(loader);
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->content, "");
+        EXPECT_NE(report->error.find("timed out"), std::string::npos) << report->error;
+    }
+    report.reset();
+    {
+        HTTPLoader loader(server.url("/endless"));
+        Listen(loader);
+        Run(loader);
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->content, "");
+        EXPECT_EQ(report->error, "Response body is larger than the limit of 100000 bytes");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "src/common/ProductSettings.h"
 #include "src/data/net/APIClient.h"
 #include "src/data/net/ServerVersion.h"
+#include "src/data/net/StandaloneRoutineHelper.h"
 #include "src/data/net/Version.h"
 #include "src/data/net/VersionCheck.h"
 #include "tests/engine/net/LocalServer.h"
@@ -72,9 +74,19 @@ TEST(Version, ComparesComponentByComponentWithMissingOnesLowest) {
     EXPECT_NE(V("1.2"), V("1.2.0"));
 }
 
-TEST(APIClient, RequestTimeoutRoundsHalvesToEven) {
-    const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {3.0f, 3}, {2.6f, 3},
-                                           {0.5f, 0}, {1.5f, 2}, {0.4f, 0}};
+TEST(APIClient, RequestTimeoutRoundsHalvesToEvenAndIsNeverBelowOneSecond) {
+    // 0 would mean no limit at all, so nothing rounds to it.
+    const std::pair<float, int> cases[] = {{2.5f, 2},
+                                           {3.5f, 4},
+                                           {3.0f, 3},
+                                           {2.6f, 3},
+                                           {1.5f, 2},
+                                           {0.5f, 1},
+                                           {0.4f, 1},
+                                           {0.0f, 1},
+                                           {-2.0f, 1},
+                                           {std::numeric_limits<float>::quiet_NaN(), 1},
+                                           {std::numeric_limits<float>::infinity(), 86400}};
     for (auto [seconds, expected] : cases) {
         EXPECT_EQ(APIClient::RequestTimeout(seconds), expected) << seconds;
     }
@@ -131,6 +143,8 @@ class VersionCheckTest : public ::testing::Test {
                                 res.status = status;
                                 res.set_content(body, "application/json");
                             });
+        server.hang("/Products/Silent/p");
+        server.endless("/Products/Endless/p");
         server.start();
         NuvUtils::ProductSettings::Override(APIClient::BASE_URL_SETTING, server.url(""));
         VersionCheck::PackageNameSource([] { return std::string("ro.nuv.sample"); });
@@ -246,6 +260,34 @@ TEST_F(VersionCheckTest, AnUnreachableServiceIsAConnectionError) {
     EXPECT_EQ(received->Status, APIStatus::ERROR);
     EXPECT_FALSE(received->Message.empty());
     EXPECT_TRUE(h.logs().contains(LogType::Error, "State: ConnectionError"));
+}
+
+TEST_F(VersionCheckTest, ARequestThatIsNotDeliveredInTimeFailsAtTheDeadline) {
+    std::optional<APIResponse<ServerVersion>> received;
+    StandaloneRoutineHelper::StartRoutine(
+        APIClient::Instance().SendGetRequest<ServerVersion>(
+            "Products/Silent/p", [&](APIResponse<ServerVersion> r) { received = r; }, 60.0f),
+        "REQUEST", StandaloneRoutineHelper::DestroyMode::DELAYED, false);
+    // The program's clock reaches the deadline long before the network gives up.
+    h.runFor(59.0f);
+    EXPECT_FALSE(received.has_value());
+    h.runFor(1.1f);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->Status, APIStatus::ERROR);
+    EXPECT_EQ(received->Message, "Unknown error");
+    EXPECT_TRUE(h.logs().contains(LogType::Error, "State: InProgress"));
+}
+
+TEST_F(VersionCheckTest, AnEndlessAnswerFailsWithTheBodyLimit) {
+    NuvUtils::ProductSettings::Override(APIClient::MAX_BODY_SETTING, "100000");
+    std::optional<APIResponse<ServerVersion>> received;
+    StandaloneRoutineHelper::StartRoutine(
+        APIClient::Instance().SendGetRequest<ServerVersion>(
+            "Products/Endless/p", [&](APIResponse<ServerVersion> r) { received = r; }, 30.0f),
+        "REQUEST", StandaloneRoutineHelper::DestroyMode::DELAYED, false);
+    ASSERT_TRUE(datanet_test::StepUntil(h, [&] { return received.has_value(); }));
+    EXPECT_EQ(received->Status, APIStatus::ERROR);
+    EXPECT_EQ(received->Message, "Response body is larger than the limit of 100000 bytes");
 }
 
 TEST_F(VersionCheckTest, AnUndecodableBodyEndsTheRequestWithoutCallback) {

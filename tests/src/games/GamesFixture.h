@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScreenLocator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -95,6 +96,12 @@ class GamesFixture : public ::testing::Test {
             shown += heart->enabled() ? 1 : 0;
         }
         return shown;
+    }
+    // Clicks the screen point of an object's collider.
+    void touch(GameObject& object) {
+        auto point = engine::ScreenLocator::locate(object);
+        ASSERT_TRUE(point) << object.name << " is not on screen";
+        h.click(*point);
     }
     // Whether a sound of that clip is playing now.
     static bool playing(const std::string& clipName) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "src/logging/NUVLogger.h"
@@ -23,6 +25,11 @@ using ::testing::StartsWith;
 // Has external linkage, so its frame is named in the stack of the entry it writes.
 void logFromNamedFunction(const std::string& message) {
     NUVLogger::Log(message);
+}
+
+// Writes straight to the engine console, as code outside the system does.
+void consoleFromNamedFunction(const std::string& message) {
+    engine::Debug::LogWarning(message);
 }
 
 // Two callers of one capturing function: their captures start at the same stack depth.
@@ -71,6 +78,11 @@ class OpeningWriter : public TaggedWriter {
 class OtherOpeningWriter : public TaggedWriter {
   public:
     OtherOpeningWriter() : TaggedWriter("OTHER", std::set<std::string>{"NET"}, "") { CreateFile(); }
+};
+// Warns while it is made: its folder is blank.
+class BlankFolderWriter : public TaggedWriter {
+  public:
+    BlankFolderWriter() : TaggedWriter("BLANK", std::set<std::string>{"X"}, " ") { CreateFile(); }
 };
 class UntaggedWriter : public TaggedWriter {
   public:
@@ -293,6 +305,42 @@ TEST_F(FileLoggingTest, WriterRegistrationRefusals) {
     EXPECT_EQ(fileLogger.WritersByTags().at("NET").size(), 2u);
 }
 
+TEST_F(FileLoggingTest, AWriterThatWarnsWhileMadeIsRegisteredWithoutDeadlock) {
+    NUVLogger::Init();
+    ASSERT_TRUE(NUVLogger::RegisterFileWriter<OpeningWriter>());
+    // The warning comes back to the file logger through the registry's capture while the
+    // second writer is being registered.
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> registered = done->get_future();
+    std::thread([done] {
+        done->set_value(NUVLogger::RegisterFileWriter<BlankFolderWriter>());
+    }).detach();
+    if (registered.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "registration deadlocked";
+        std::abort();  // the stuck thread would hold the test program for ever
+    }
+    EXPECT_TRUE(registered.get());
+    EXPECT_EQ(consoleCount("BaseFileName or FolderPath is null or empty (BLANK)", LogType::Warning),
+              1);
+    EXPECT_THAT(firstLines(generalLog()),
+                ::testing::Contains("[14-07-09][WARNING] BaseFileName or FolderPath is null or "
+                                    "empty (BLANK)"));
+    EXPECT_EQ(NUVLogger::Instance().FileLogger->WritersByTags().at("X").size(), 1u);
+}
+
+TEST_F(FileLoggingTest, CapturedConsoleMessagesStartAtTheirCaller) {
+    NUVLogger::Init();
+    consoleFromNamedFunction("straight to the console");
+    std::string log = generalLog();
+    std::string first = "[14-07-09][WARNING] straight to the console\n";
+    ASSERT_THAT(log, StartsWith(first));
+    std::string stack = log.substr(first.size());
+    // Neither the logging code nor the engine console it captured from.
+    EXPECT_THAT(stack, StartsWith("logging_test::consoleFromNamedFunction("));
+    EXPECT_THAT(stack, Not(HasSubstr("engine::Debug::")));
+    EXPECT_THAT(stack, Not(HasSubstr("engine::LogStream::")));
+}
+
 TEST_F(FileLoggingTest, RemovingWritersTakesThemOutOfEveryTag) {
     NUVLogger::Init();
     auto& fileLogger = *NUVLogger::Instance().FileLogger;
@@ -337,6 +385,68 @@ TEST_F(FileLoggingTest, FailedWriteIsReportedOnceAndTurnsTheWriterOff) {
               1);
     EXPECT_EQ(consoleCount("later", LogType::Log), 1) << "the console keeps working";
     EXPECT_THAT(firstLines(generalLog()), ::testing::ElementsAre("[14-07-09]small"));
+}
+
+TEST_F(FileLoggingTest, EachEntryIsInTheFileWhenItsLogReturnsWhileThreadsContend) {
+    constexpr int kThreads = 8;
+    constexpr int kEntries = 20;
+    NUVLogger::Init();
+    const std::string path = generalPath();
+    std::atomic<int> missing{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEntries; ++i) {
+                std::string text = "w" + std::to_string(t) + "-" + std::to_string(i) + "!";
+                NUVLogger::Log(text);
+                // Read back through a file of its own: what the operating system holds.
+                if (readFile(path).find("]" + text + "\n") == std::string::npos) {
+                    ++missing;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(missing.load(), 0);
+    EXPECT_EQ(firstLines(generalLog()).size(), static_cast<size_t>(kThreads * kEntries));
+}
+
+TEST_F(FileLoggingTest, DisposingWhileThreadsLogKeepsEveryEntryWrittenBeforeWhole) {
+    NUVLogger::Init();
+    const std::string path = generalPath();
+    std::atomic<bool> stop{false};
+    std::atomic<int> logged{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; !stop; ++i) {
+                NUVLogger::Log("d" + std::to_string(t) + "-" + std::to_string(i));
+                ++logged;
+            }
+        });
+    }
+    while (logged < 200) {
+        std::this_thread::yield();
+    }
+    int before = logged.load();
+    NUVLogger::Instance().FileLogger->DefaultFileWriter()->Dispose();
+    // Logging goes on after the file is closed, and writes nothing.
+    while (logged < before + 200) {
+        std::this_thread::yield();
+    }
+    int atClose = int(firstLines(readFile(path)).size());
+    stop = true;
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    auto lines = firstLines(readFile(path));
+    EXPECT_GE(lines.size(), size_t(before));
+    EXPECT_EQ(int(lines.size()), atClose) << "nothing is written after the close";
+    for (const auto& line : lines) {
+        ASSERT_THAT(line, ::testing::MatchesRegex(R"(\[14-07-09\]d[0-3]-[0-9]+)"));
+    }
 }
 
 TEST_F(FileLoggingTest, EntriesFromEightThreadsAreWrittenWhole) {

@@ -214,6 +214,21 @@ TEST_F(NUVLoggerTest, RemovingLoggers) {
     EXPECT_EQ(entriesWithFirstLine("after removal"), 1);
 }
 
+TEST_F(NUVLoggerTest, RegisteringNoLoggerIsRefused) {
+    NUVLogger::Init();
+    auto before = NUVLogger::Instance().Loggers();
+    try {
+        NUVLogger::RegisterLogger(nullptr);
+        ADD_FAILURE() << "accepted";
+    } catch (const NuvUtils::ArgumentError& e) {
+        EXPECT_EQ(e.paramName(), "logger");
+    }
+    EXPECT_EQ(NUVLogger::Instance().Loggers(), before);
+    // Dispatch still reaches every logger.
+    NUVLogger::Log("still logging");
+    EXPECT_EQ(consoleCount("still logging", LogType::Log), 1);
+}
+
 struct FilterCase {
     Tags tags;
     bool isCapture;

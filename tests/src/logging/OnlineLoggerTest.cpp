@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -122,6 +122,8 @@ class OnlineLoggerTest : public ::testing::Test {
                                  contentTypes.push_back(req.get_header_value("Content-Type"));
                                  res.set_content("ok", "text/plain");
                              });
+        // A web site that never answers.
+        server.hang("/slow/uploads/LOGGER");
         server.start();
         harness = std::make_unique<engine::testing::Harness>();
         Configure();
@@ -217,7 +219,7 @@ TEST_F(OnlineLoggerTest, OnlyAnAnswerOfOneSwitchesLoggingOn) {
 TEST_F(OnlineLoggerTest, TheMarkerFileMeansNoRequestAtAll) {
     std::ofstream(h().appDataDir() + "/" + InternalOnlineLogger::DISABLE_MARKER) << "";
     OnlineLogger::InitializeInternalLogger();
-    InternalOnlineLogger::Log("queued anyway", Tags{"SAVE_FILE"});
+    InternalOnlineLogger::Log("never sent", Tags{"SAVE_FILE"});
     h().runFrames(180);
     // Give a request that should not exist the real time to arrive.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -225,7 +227,8 @@ TEST_F(OnlineLoggerTest, TheMarkerFileMeansNoRequestAtAll) {
     EXPECT_EQ(EnableChecks(), 0);
     EXPECT_TRUE(Uploads().empty());
     EXPECT_FALSE(EnableDecided());
-    EXPECT_EQ(InternalOnlineLogger::Instance()->UnsentRecords().size(), 1u);
+    // Nothing will ever be sent, so nothing piles up.
+    EXPECT_TRUE(InternalOnlineLogger::Instance()->UnsentRecords().empty());
 }
 
 TEST_F(OnlineLoggerTest, QueuedRecordsGoInOneSignedEncryptedUploadInQueueOrder) {
@@ -310,7 +313,50 @@ TEST_F(OnlineLoggerTest, RecordsQueuedLaterGoInTheNextRoundAndQuittingEndsTheLoo
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     h().runFrames(2);
     EXPECT_EQ(Uploads().size(), 1u);
+    // The loop has ended: a record would wait for ever.
+    EXPECT_TRUE(InternalOnlineLogger::Instance()->UnsentRecords().empty());
+}
+
+TEST_F(OnlineLoggerTest, OnceTheServiceSaysNoNothingIsQueued) {
+    Answer(200, "0");
+    OnlineLogger::InitializeInternalLogger();
+    auto logger = std::make_shared<OnlineLogger>();
+    NUVLogger::RegisterLogger(logger);
+    // Queued while the answer is awaited, dropped once it is known that nothing goes.
+    NUVLogger::Log("while asking", "SAVE_FILE");
     EXPECT_EQ(InternalOnlineLogger::Instance()->UnsentRecords().size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return EnableDecided(); }));
+    EXPECT_TRUE(InternalOnlineLogger::Instance()->UnsentRecords().empty());
+    NUVLogger::Log("after the answer", "SAVE_FILE");
+    InternalOnlineLogger::Log("straight in");
+    EXPECT_TRUE(InternalOnlineLogger::Instance()->UnsentRecords().empty());
+}
+
+TEST_F(OnlineLoggerTest, TheQueueKeepsTheNewestRecordsAndReportsTheFirstDropOnce) {
+    ProductSettings::Override(InternalOnlineLogger::WEB_SITE_SETTING, server.url("/slow"));
+    OnlineLogger::InitializeInternalLogger();
+    const size_t extra = 25;
+    for (size_t i = 0; i < InternalOnlineLogger::MAX_UNSENT + extra; ++i) {
+        InternalOnlineLogger::Log("record " + std::to_string(i));
+    }
+    auto records = InternalOnlineLogger::Instance()->UnsentRecords();
+    ASSERT_EQ(records.size(), InternalOnlineLogger::MAX_UNSENT);
+    EXPECT_EQ(records.front().message, "record " + std::to_string(extra));
+    EXPECT_EQ(records.back().message,
+              "record " + std::to_string(InternalOnlineLogger::MAX_UNSENT + extra - 1));
+    EXPECT_EQ(InternalOnlineLogger::Instance()->DroppedRecords(), extra);
+    EXPECT_EQ(h().logs().countContaining("Online log queue is full"), 1);
+}
+
+TEST_F(OnlineLoggerTest, ASilentServiceEndsTheEnableCheckAtItsTimeOut) {
+    ProductSettings::Override(InternalOnlineLogger::WEB_SITE_SETTING, server.url("/slow"));
+    ProductSettings::Override(InternalOnlineLogger::TIMEOUT_SETTING, "1");
+    OnlineLogger::InitializeInternalLogger();
+    InternalOnlineLogger::Log("waiting");
+    ASSERT_TRUE(StepUntil([&] { return EnableDecided(); }, 10.0));
+    EXPECT_EQ(h().logs().count(LogType::Log, "Online logging is disabled"), 1);
+    EXPECT_FALSE(InternalOnlineLogger::Instance()->CanSend);
+    EXPECT_TRUE(InternalOnlineLogger::Instance()->UnsentRecords().empty());
 }
 
 TEST_F(OnlineLoggerTest, TheRegistryHandsSaveFileMessagesOnWithTheirLevels) {

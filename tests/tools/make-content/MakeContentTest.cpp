@@ -19,6 +19,9 @@ namespace {
 
 // One asset of each kind, small enough to make in a moment.
 const char* kTinyManifest = R"({
+  "fonts": {"packaged": [
+    {"id": "Fonts & Materials/Sans SDF",
+     "file": "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"}]},
   "pictures": [
     {"id": "test/dot", "size": [40, 30], "pixelsPerUnit": 20, "pivot": [0.5, 0],
      "layers": [{"shape": "circle", "center": [20, 15], "radius": 9.5, "color": "#ff0000"}]},
@@ -86,16 +89,22 @@ ToolRun MakeContent::first, MakeContent::second;
 
 TEST_F(MakeContent, PutsEveryAssetWhereTheEngineLooksAndNothingElse) {
     std::vector<std::string> expected{
-        "resources/book1/label.png",         "resources/sounds/effects/beep.wav", "resources/sounds/songs/tune.wav",
-        "resources/sounds/voices/salut.wav", "resources/sprites/label.png",
-        "resources/sprites/test/dot.png",    "resources/sprites/test/dot.sprite.json",
-        "resources/sprites/test/face.png",   "streaming/c1i1.mp4"};
+        "resources/Fonts & Materials/Sans SDF.ttf", "resources/book1/label.png",
+        "resources/sounds/effects/beep.wav",        "resources/sounds/songs/tune.wav",
+        "resources/sounds/voices/salut.wav",        "resources/sprites/label.png",
+        "resources/sprites/test/dot.png",           "resources/sprites/test/dot.sprite.json",
+        "resources/sprites/test/face.png",          "streaming/c1i1.mp4"};
     std::vector<std::string> made;
     for (const auto& [name, bytes] : filesBelow(*dir / "one")) {
         made.push_back(name);
     }
     EXPECT_EQ(made, expected);
     EXPECT_FALSE(fs::exists(*dir / "one.partial"));
+}
+
+TEST_F(MakeContent, PackagedFontIsTheFontFileItself) {
+    EXPECT_EQ(ReadFile(out("resources/Fonts & Materials/Sans SDF.ttf")),
+              ReadFile("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"));
 }
 
 TEST_F(MakeContent, SecondRunGivesTheSameBytes) {
@@ -241,6 +250,10 @@ TEST(MakeContentFaults, ManifestFaultsAreNamed) {
          "voices: 'v' appears twice"},
         {R"({"prefabs": [{"prefab": "prefabs/P", "sprites": {"A": "sprites/none"}}]})",
          "'sprites/none' is not a picture of this manifest"},
+        {R"({"fonts": {"packaged": [{"id": "Fonts/../../x", "file": "/dev/null"}]}})",
+         "fonts.packaged[0].id: 'Fonts/../../x' is not a resource path"},
+        {R"({"fonts": {"packaged": [{"id": "F", "file": "/a.ttf"}, {"id": "F", "file": "/b.ttf"}]}})",
+         "fonts.packaged: 'F' appears twice"},
         {R"({"pictures": [})", "not JSON"},
     };
     ScratchDir dir;

@@ -18,14 +18,14 @@ namespace {
 
 using NuvUtils::VideoNames;
 
-// The product's content as the release build assembles it, with the pictures only (sounds
-// and videos take longer and no prefab names them).
+// The product's content as the release build assembles it, without the videos (they take
+// longest, and scenes name them only when a movie is requested).
 class ProductContent : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<ScratchDir>();
         made = ToolRun::makeContent({"assets", "--manifest", PRODUCT_MANIFEST, "--out",
-                                     *dir / "assets", "--only", "pictures"});
+                                     *dir / "assets", "--only", "pictures,voices,effects,songs"});
         if (made.exitCode == 0) {
             made = ToolRun::makeContent({"assemble", "--manifest", PRODUCT_MANIFEST, "--content",
                                          TRACKED_CONTENT, "--assets", *dir / "assets", "--out",
