@@ -26,9 +26,7 @@ using engine::GameObject;
 
 class GameUtilComponentsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        NuvUtils::registerModules();
-    }
+    void SetUp() override { NuvUtils::registerModules(); }
     void write(const std::string& relative, const std::string& body) {
         auto path = std::filesystem::path(h.contentDir()) / relative;
         std::filesystem::create_directories(path.parent_path());

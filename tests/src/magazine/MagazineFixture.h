@@ -49,9 +49,7 @@ class MagazineFixture : public ::testing::Test {
         bool autoLoad = true;
     };
 
-    MagazineFixture() {
-        engine::registerModules();
-    }
+    MagazineFixture() { engine::registerModules(); }
 
     static std::vector<std::vector<int>> spreadsUpTo(int lastLeftPage) {
         std::vector<std::vector<int>> spreads;
