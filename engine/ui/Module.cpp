@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/Module.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/Texture2D.h"
@@ -266,6 +267,8 @@ void addWidgets() {
 }  // namespace
 
 void registerModule() {
+    // Images, raw images and texts load their pictures and fonts through the rendering module.
+    render::registerModule();
     addScreenLocator();
     addEnumerations();
     addRecords();
