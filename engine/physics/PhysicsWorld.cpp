@@ -8,11 +8,14 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/PointerNotifications.h"
 #include "engine/physics/B2Math.h"
 #include "engine/physics/BodyMass.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WorldQueries.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -34,6 +37,16 @@ b2BodyType toB2(RigidbodyType2D type) {
     }
     return b2_dynamicBody;
 }
+
+// The object whose collider is the first hit of the main camera's ray through a screen point.
+GameObject* pointedObject(Vector2 screen) {
+    Camera* camera = Camera::main();
+    if (!camera) {
+        return nullptr;
+    }
+    RaycastHit2D hit = Physics2D::GetRayIntersection(camera->ScreenPointToRay(Vector3(screen)));
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -44,12 +57,14 @@ PhysicsWorld::PhysicsWorld()
     // Sleeping bodies ignore colliders moved onto them by their transforms; the scenes are
     // small, so every body stays awake.
     world_.SetAllowSleeping(false);
-    FrameHooks::add(FramePhase::BeginFrame, [] {
+    FrameHooks::add(FramePhase::BeginFrame, HookOrder::Physics, [] {
         if (PhysicsWorld* w = current()) {
             w->syncTransforms();
         }
+        // After the sync: the pointer meets colliders where their objects are now.
+        PointerNotifications::process(pointedObject);
     });
-    FrameHooks::add(FramePhase::PhysicsStep, [] {
+    FrameHooks::add(FramePhase::PhysicsStep, HookOrder::Physics, [] {
         if (PhysicsWorld* w = current()) {
             w->step(Time::fixedDeltaTime());
         }

@@ -249,6 +249,9 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowOptions& options,
     if (!impl->window) {
         return fail("The window could not be opened");
     }
+    // Typed characters come as text events (input fields read them), whatever the platform's
+    // default.
+    SDL_StartTextInput();
     impl->renderer = SDL_CreateRenderer(
         impl->window, -1,
         SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));

@@ -259,7 +259,8 @@ void addWidgets() {
         .field("viewport", &ScrollRect::viewport)
         .field("horizontal", &ScrollRect::horizontal)
         .field("vertical", &ScrollRect::vertical)
-        .field("movementType", &ScrollRect::movementType);
+        .field("movementType", &ScrollRect::movementType)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     ComponentRegistry::add<EventSystem>("EventSystem")
         .field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
     ComponentRegistry::add<StandaloneInputModule>("StandaloneInputModule");

@@ -2,15 +2,19 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "src/games/AnimalFood.h"
+#include "src/games/AnimalMouseController.h"
 #include "src/games/AnimalsSortGame.h"
 #include "src/games/AreaDefinition.h"
 #include "src/games/ChooseTheRightRoom.h"
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
 #include "src/games/CraftsmenObject.h"
+#include "src/games/FindTheRightSquarel.h"
 #include "src/games/SensoryOrgansDefinition.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/games/SortAnimal.h"
+#include "src/games/SquarrelMouseOver.h"
 
 namespace NuvUtils::Games {
 
@@ -98,6 +102,42 @@ void registerChooseTheRightRoom() {
         .field("_roomPositions", &ChooseTheRightRoom::_roomPositions);
 }
 
+void registerFindTheRightSquarel() {
+    ComponentRegistry::add<SquarrelMouseOver>("SquarrelMouseOver")
+        .field("spriteRenderer", &SquarrelMouseOver::spriteRenderer)
+        .field("alphaWhenNotMouseOver", &SquarrelMouseOver::alphaWhenNotMouseOver)
+        .field("alphaWhenMouseOver", &SquarrelMouseOver::alphaWhenMouseOver)
+        .field("canMouseOver", &SquarrelMouseOver::canMouseOver);
+    ComponentRegistry::add<FindTheRightSquarel>("FindTheRightSquarel")
+        .field("_clips", &FindTheRightSquarel::_clips)
+        .field("_goodFXClip", &FindTheRightSquarel::_goodFXClip)
+        .field("_badFXClip", &FindTheRightSquarel::_badFXClip)
+        .field("lifeHUD", &FindTheRightSquarel::lifeHUD)
+        .field("goodEffect", &FindTheRightSquarel::goodEffect)
+        .field("topSquarrel", &FindTheRightSquarel::topSquarrel)
+        .field("bottomSquarrels", &FindTheRightSquarel::bottomSquarrels)
+        .field("toAsk", &FindTheRightSquarel::toAsk);
+}
+
+void registerAnimalFood() {
+    ComponentRegistry::add<AnimalMouseController>("AnimalMouseController")
+        .field("shadow", &AnimalMouseController::shadow)
+        .field("mainScript", &AnimalMouseController::mainScript);
+    ComponentRegistry::add<AnimalFood>("AnimalFood")
+        .field("_clips", &AnimalFood::_clips)
+        .field("_goodFXClip", &AnimalFood::_goodFXClip)
+        .field("_badFXClip", &AnimalFood::_badFXClip)
+        .field("lifeHUD", &AnimalFood::lifeHUD)
+        .field("goodEffect", &AnimalFood::goodEffect)
+        .field("foodSequence", &AnimalFood::foodSequence)
+        .field("foodTypeButtons", &AnimalFood::foodTypeButtons)
+        .field("foodTypeRenderer", &AnimalFood::foodTypeRenderer)
+        .field("foodMoveUpY", &AnimalFood::foodMoveUpY)
+        .field("originalFoodPositionY", &AnimalFood::originalFoodPositionY)
+        .field("foodMoveSpeed", &AnimalFood::foodMoveSpeed)
+        .field("toAskPerFoodType", &AnimalFood::toAskPerFoodType);
+}
+
 }  // namespace
 
 void registerModule() {
@@ -106,6 +146,8 @@ void registerModule() {
     registerAnimalsSortGame();
     registerSensoryOrgansRecognitionGame();
     registerChooseTheRightRoom();
+    registerFindTheRightSquarel();
+    registerAnimalFood();
 }
 
 }  // namespace NuvUtils::Games

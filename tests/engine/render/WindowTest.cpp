@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "RenderFixture.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -88,6 +90,27 @@ TEST(SdlInputs, KeysMapToKeyCodesAndRepeatsAreIgnored) {
     feed(key(SDL_KEYUP, SDLK_ESCAPE));
     h.step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST(SdlInputs, TypedTextAndTheWheelCome) {
+    engine::testing::Harness h;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "ș");
+    feed(text);
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "-?");
+    feed(text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    feed(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports it reversed
+    wheel.wheel.x = 1;
+    wheel.wheel.y = 1;
+    feed(wheel);
+    h.step();
+    EXPECT_EQ(Input::inputString(), "ș-?");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(-1, 1));
 }
 
 TEST(SdlInputs, FingersBecomeTouchesWithSmallReusedIds) {
