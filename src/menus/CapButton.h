@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "src/events/MouseEventSystem.h"
 #include "src/menus/InterfaceButton.h"
-
-namespace NuvUtils::Events {
-class MouseEventSystem;
-}
 
 namespace NuvUtils::Interface {
 

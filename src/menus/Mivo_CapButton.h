@@ -3,10 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-namespace NuvUtils::Events {
-class MouseEventSystem;
-}
+#include "src/events/MouseEventSystem.h"
 
 namespace NuvUtils::Interface {
 
