@@ -159,10 +159,12 @@ void AudioPlayer::Update() {
         showPlay(true);
         return;
     }
+    // A press on the seek bar counts before the bar follows the song, so that the place the
+    // user pressed is not overwritten in the frame of the press.
+    followSeekBar();
     if (!seeking && seekBar) {
         seekBar->SetValueWithoutNotify(sound->Position());
     }
-    followSeekBar();
 }
 
 void AudioPlayer::followSeekBar() {
