@@ -139,6 +139,17 @@ bool SdlInput::queue(const void* sdlEvent, Vector2 windowSize, Vector2 drawableS
             out.position = {e.tfinger.x * drawableSize.x, (1 - e.tfinger.y) * drawableSize.y};
             break;
         }
+        case SDL_TEXTINPUT:
+            out.kind = InputEvent::Kind::Text;
+            out.text = e.text.text;
+            break;
+        case SDL_MOUSEWHEEL: {
+            out.kind = InputEvent::Kind::Scroll;
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.scroll = {flip * static_cast<float>(e.wheel.x),
+                          flip * static_cast<float>(e.wheel.y)};
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) {

@@ -48,10 +48,18 @@ Harness::~Harness() {
     fs::remove_all(root_, ec);
 }
 
-std::string Harness::dataDir() const { return root_ + "/data"; }
-std::string Harness::contentDir() const { return root_ + "/content"; }
-std::string Harness::documentsDir() const { return root_ + "/documents"; }
-std::string Harness::appDataDir() const { return root_ + "/appdata"; }
+std::string Harness::dataDir() const {
+    return root_ + "/data";
+}
+std::string Harness::contentDir() const {
+    return root_ + "/content";
+}
+std::string Harness::documentsDir() const {
+    return root_ + "/documents";
+}
+std::string Harness::appDataDir() const {
+    return root_ + "/appdata";
+}
 
 void Harness::step() {
     Engine& engine = Engine::get();
@@ -95,40 +103,76 @@ void Harness::loadScene(const std::string& name) {
     step();
 }
 
+void Harness::play(const Gesture::Frames& frames) {
+    for (const auto& frame : frames) {
+        for (const auto& event : frame) {
+            Input::queue(event);
+        }
+        step();
+    }
+}
+
 void Harness::pointerDown(Vector2 screen) {
-    Input::queue({InputEvent::Kind::MouseDown, screen, 0, KeyCode::None});
-    step();
+    play(Gesture::press(screen));
 }
 
 void Harness::pointerUp(Vector2 screen) {
-    Input::queue({InputEvent::Kind::MouseUp, screen, 0, KeyCode::None});
-    step();
+    play(Gesture::release(screen));
 }
 
 void Harness::click(Vector2 screen) {
-    Input::queue({InputEvent::Kind::MouseMove, screen, 0, KeyCode::None});
-    pointerDown(screen);
-    pointerUp(screen);
+    play(Gesture::click(screen));
 }
 
-bool Harness::clickObject(const std::string& path) {
+namespace {
+std::optional<Vector2> onScreen(const std::string& path) {
     GameObject* go = GameObject::Find(path);
-    if (!go) {
-        return false;
+    return go ? ScreenLocator::locate(*go) : std::nullopt;
+}
+}  // namespace
+
+bool Harness::clickObject(const std::string& path) {
+    auto point = onScreen(path);
+    if (point) {
+        click(*point);
     }
-    auto point = ScreenLocator::locate(*go);
-    if (!point) {
-        return false;
+    return point.has_value();
+}
+
+void Harness::movePointer(Vector2 screen) {
+    play(Gesture::move(screen));
+}
+
+bool Harness::hoverObject(const std::string& path) {
+    auto point = onScreen(path);
+    if (point) {
+        movePointer(*point);
     }
-    click(*point);
-    return true;
+    return point.has_value();
+}
+
+void Harness::drag(Vector2 from, Vector2 to, float seconds) {
+    play(Gesture::drag(from, to, Gesture::framesFor(seconds, options_.frameSeconds)));
+}
+
+bool Harness::dragObject(const std::string& path, Vector2 to, float seconds) {
+    auto point = onScreen(path);
+    if (point) {
+        drag(*point, to, seconds);
+    }
+    return point.has_value();
 }
 
 void Harness::pressKey(KeyCode key) {
-    Input::queue({InputEvent::Kind::KeyDown, {}, 0, key});
-    step();
-    Input::queue({InputEvent::Kind::KeyUp, {}, 0, key});
-    step();
+    play(Gesture::key(key));
+}
+
+void Harness::typeText(const std::string& text) {
+    play(Gesture::type(text));
+}
+
+void Harness::scroll(Vector2 steps) {
+    play(Gesture::scroll(steps));
 }
 
 }  // namespace engine::testing

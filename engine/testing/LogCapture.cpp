@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { LogStream::remove(token_); }
+LogCapture::~LogCapture() {
+    LogStream::remove(token_);
+}
 
 std::vector<LogEntry> LogCapture::entries() const {
     std::lock_guard lock(mutex_);

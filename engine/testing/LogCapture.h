@@ -17,7 +17,7 @@ struct LogEntry {
 
 // Records every log console message (from any thread) while it exists.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -34,7 +34,7 @@ public:
     std::vector<std::string> messages(LogType type) const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
     int token_;

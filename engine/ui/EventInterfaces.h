@@ -72,6 +72,13 @@ class IEndDragHandler {
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel turned over the object (`scrollDelta` of the event, in wheel steps).
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 // The object became the selected object.
 class ISelectHandler {
   public:

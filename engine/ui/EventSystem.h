@@ -11,7 +11,8 @@ namespace engine::ui {
 // Routes the pointer and the keyboard to the UI, once a frame after input is taken: pointer
 // enter and exit, down, up and click go to the top-most ray target under the pointer (and on
 // to the nearest object above it that takes the event); drags go to what was pressed; the
-// selected object (the last selectable pressed) gets the keyboard each frame. Sprites are not
+// selected object (the last selectable pressed) gets the keyboard each frame; the mouse wheel
+// goes to what is under the pointer. Sprites are not
 // hit here: the pointer still reaches them through their colliders. One event system serves
 // a scene; when canvases take the pointer and there is none, an "EventSystem" object is made.
 class EventSystem : public Component {
@@ -47,8 +48,10 @@ class EventSystem : public Component {
     void sendUpdateToSelected();
     void processPress(const Ref<GameObject>& over);
     void processRelease(const Ref<GameObject>& over);
-    void processMove(GameObject* over);
+    void processMove(const Ref<GameObject>& over);
     void processDrag();
+    // The wheel goes to the nearest object at or above the one under the pointer that takes it.
+    void processScroll(GameObject* over);
     void deselectIfSelectionChanged(GameObject* over);
 
     Ref<GameObject> selected_;

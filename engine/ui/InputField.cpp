@@ -1,6 +1,8 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -9,23 +11,32 @@
 namespace engine::ui {
 
 namespace {
-// The character a key types, or 0.
-char typedCharacter(KeyCode key, bool shift) {
-    int k = static_cast<int>(key);
-    if (k >= static_cast<int>(KeyCode::A) && k <= static_cast<int>(KeyCode::Z)) {
-        char c = static_cast<char>('a' + (k - static_cast<int>(KeyCode::A)));
-        return shift ? static_cast<char>(c - 'a' + 'A') : c;
+// Splits typed text into its characters (UTF-8 sequences); stray bytes and control characters
+// are dropped, so a field never holds half a character or an invisible one.
+std::vector<std::string> typedCharacters(const std::string& text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) {
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        }
+        if (!whole) {
+            ++i;
+            continue;
+        }
+        if (length > 1 || (lead >= 0x20 && lead != 0x7F)) {
+            out.push_back(text.substr(i, length));
+        }
+        i += length;
     }
-    if (k >= static_cast<int>(KeyCode::Alpha0) && k <= static_cast<int>(KeyCode::Alpha9)) {
-        return static_cast<char>('0' + (k - static_cast<int>(KeyCode::Alpha0)));
-    }
-    if (k >= static_cast<int>(KeyCode::Keypad0) && k <= static_cast<int>(KeyCode::Keypad9)) {
-        return static_cast<char>('0' + (k - static_cast<int>(KeyCode::Keypad0)));
-    }
-    if (key == KeyCode::Space) {
-        return ' ';
-    }
-    return 0;
+    return out;
 }
 
 // Length of the last UTF-8 character of a text.
@@ -83,7 +94,7 @@ void InputField::setText(const std::string& value, bool notify) {
     text_ = v;
     showText();
     if (notify) {
-        onValueChanged.invoke(text_);
+        onValueChanged.raise(text_);
     }
 }
 
@@ -104,15 +115,17 @@ void InputField::showText() {
     }
 }
 
-void InputField::append(char c) {
-    if (contentType == ContentType::IntegerNumber &&
-        !((c >= '0' && c <= '9') || (c == '-' && text_.empty()))) {
-        return;
+void InputField::append(const std::string& character) {
+    if (contentType == ContentType::IntegerNumber) {
+        char c = character.size() == 1 ? character[0] : 0;
+        if (!((c >= '0' && c <= '9') || (c == '-' && text_.empty()))) {
+            return;
+        }
     }
     if (characterLimit > 0 && characterCount(text_) >= static_cast<size_t>(characterLimit)) {
         return;
     }
-    setText(text_ + c, true);
+    setText(text_ + character, true);
 }
 
 void InputField::removeLast() {
@@ -134,7 +147,7 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused_ = false;
-    onEndEdit.invoke(text_);
+    onEndEdit.raise(text_);
 }
 
 void InputField::OnPointerClick(PointerEventData&) {
@@ -160,21 +173,20 @@ void InputField::OnUpdateSelected(BaseEventData&) {
         DeactivateInputField();
         return;
     }
-    bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
-        auto key = static_cast<KeyCode>(k);
-        if (!Input::GetKeyDown(key)) {
-            continue;
-        }
-        if (key == KeyCode::Return || key == KeyCode::KeypadEnter) {
-            DeactivateInputField();
+    // Characters come from the typed text (layouts, accents and input methods are the
+    // platform's); keys only edit. Text typed in the frame of a Return still counts.
+    Ref<Component> self(this);
+    for (const std::string& character : typedCharacters(Input::inputString())) {
+        append(character);
+        if (!self || !focused_) {
             return;
         }
-        if (key == KeyCode::Backspace) {
-            removeLast();
-        } else if (char c = typedCharacter(key, shift)) {
-            append(c);
-        }
+    }
+    if (Input::GetKeyDown(KeyCode::Backspace)) {
+        removeLast();
+    }
+    if (self && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))) {
+        DeactivateInputField();
     }
 }
 

@@ -19,8 +19,9 @@ enum class ContentType {
     IntegerNumber,
 };
 
-// A one-line text entry. Selecting it (pressing it) gives it the keyboard: letters (capitals
-// with Shift), digits and spaces are added at the end, Backspace removes the last character,
+// A one-line text entry. Selecting it (pressing it) gives it the keyboard: typed characters
+// (any letters, digits, signs and spaces the keyboard makes) are added at the end, one change
+// each, Backspace removes the last character,
 // Return or Enter ends the edit, Escape ends it and restores the text it had when the edit
 // began; selecting something else ends it too. Every end raises `onEndEdit` with the text.
 // The text shows in `textComponent`; `placeholder` shows while the text is empty.
@@ -57,8 +58,8 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
 
   private:
     std::string validated(const std::string& value) const;
-    // Adds one typed character if the content type and the limit allow it.
-    void append(char c);
+    // Adds one typed character (UTF-8) if the content type and the limit allow it.
+    void append(const std::string& character);
     void removeLast();
     void setText(const std::string& value, bool notify);
     void showText();

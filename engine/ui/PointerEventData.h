@@ -49,6 +49,8 @@ class PointerEventData : public BaseEventData {
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    // Wheel steps this frame (y > 0: away from the user).
+    Vector2 scrollDelta;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     // The object under the pointer that was told it was entered.

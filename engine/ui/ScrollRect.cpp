@@ -104,7 +104,7 @@ void ScrollRect::moveContent(Vector2 anchored) {
         return;
     }
     c->anchoredPosition(anchored);
-    onValueChanged.invoke(normalizedPosition());
+    onValueChanged.raise(normalizedPosition());
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
@@ -164,6 +164,23 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!content || !isActiveAndEnabled() || dragging_) {
+        return;
+    }
+    // The view moves the way the wheel turns, so the content goes the other way: away from
+    // the user shows what lies above, a turn to the right what lies to the right.
+    Vector2 steps{-eventData.scrollDelta.x, -eventData.scrollDelta.y};
+    // A view that moves on one axis only takes the wheel's larger turn, read as onward (down,
+    // right) or back (up, left).
+    if (vertical && !horizontal && std::abs(steps.x) > std::abs(steps.y)) {
+        steps = {0, -steps.x};
+    } else if (horizontal && !vertical && std::abs(steps.y) > std::abs(steps.x)) {
+        steps = {-steps.y, 0};
+    }
+    moveContent(content->anchoredPosition() + steps * scrollSensitivity);
 }
 
 void ScrollRect::LateUpdate() {

@@ -20,11 +20,14 @@ enum class MovementType {
 
 // A view onto content larger than it: dragging moves the content inside the viewport (the
 // ScrollRect's own rectangle when no viewport is set), which also cuts off what lies outside
-// it. Only the axes switched on move. The content is a child of the viewport.
+// it. The mouse wheel over it moves the view too: turning it away from the user shows what lies
+// above (on a view that only moves sideways, what lies to the left). Only the axes
+// switched on move. The content is a child of the viewport.
 class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect&) = default;
@@ -34,6 +37,8 @@ class ScrollRect : public Component,
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;
+    // How far one wheel step moves the content, in the content's units.
+    float scrollSensitivity = 20;
     // Raised with the normalised position whenever the content moved.
     Event<Vector2> onValueChanged;
 
@@ -50,6 +55,7 @@ class ScrollRect : public Component,
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
     void Awake() override;
     void OnEnable() override;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <span>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -291,6 +296,42 @@ engine::Routine FullscreenPlayer::dynamicLoad(std::string file, bool force) {
 void FullscreenPlayer::openFromStreamingAssets(const std::string& file) {
     markInitDone();
     video->OpenVideo(engine::VideoPathKind::RelativeToStreamingAssets, file, true);
+}
+
+void FullscreenPlayer::StandaloneLoad(const std::string& path) {
+    openBesideTheProgram(".", path);
+}
+
+void FullscreenPlayer::MacLoad(const std::string& path) {
+    openBesideTheProgram(engine::Application::dataPath(), path);
+}
+
+void FullscreenPlayer::openBesideTheProgram(const std::string& folder, const std::string& path) {
+    std::string file = (std::filesystem::path(folder) / "Video" / path).string();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        video->OpenVideo(engine::VideoPathKind::AbsolutePath, file, false);
+        return;
+    }
+    LoadFromResources(path);
+}
+
+void FullscreenPlayer::LoadFromResources(const std::string& path) {
+    std::string name = std::filesystem::path(path).stem().string();
+    std::shared_ptr<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(name);
+    if (!asset) {
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(asset->text.data());
+    std::string copy = Data::IOUtility::WriteToTempFile(
+        std::span<const uint8_t>(bytes, asset->text.size()), "mp4");
+    // The copy is what plays: the bytes need not stay in memory.
+    engine::Resources::Unload(name);
+    video->OpenVideo(engine::VideoPathKind::AbsolutePath, copy, false);
+}
+
+void FullscreenPlayer::LoadFromStreamingAssets(const std::string& path) {
+    video->OpenVideo(engine::VideoPathKind::RelativeToStreamingAssets, path, true);
 }
 
 void FullscreenPlayer::markInitDone() {

@@ -121,6 +121,18 @@ class FullscreenPlayer : public engine::Component {
     // Shows or hides the play / pause / stop frame.
     void SetControlUIVisibility(bool state);
 
+    // Loaders of desktop builds that ship their videos beside the program. This build loads
+    // every video through the streaming-assets path of LoadVideo on every platform.
+    // "./Video/<path>" below the working folder, else the packaged resource.
+    void StandaloneLoad(const std::string& path);
+    // "<data folder>/Video/<path>", else the packaged resource.
+    void MacLoad(const std::string& path);
+    // The packaged resource named like the file (no folder, no extension), played from a
+    // temporary copy. Throws IOError when no copy can be written.
+    void LoadFromResources(const std::string& path);
+    // The file below the streaming-assets folder, playing once ready.
+    void LoadFromStreamingAssets(const std::string& path);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -154,6 +166,7 @@ class FullscreenPlayer : public engine::Component {
     void refreshPlayPause();
     engine::Routine dynamicLoad(std::string file, bool force);
     void openFromStreamingAssets(const std::string& file);
+    void openBesideTheProgram(const std::string& folder, const std::string& path);
     engine::Routine SkipBlockedVideo();
 
     engine::Coroutine loading_;

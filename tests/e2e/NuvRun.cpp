@@ -1,11 +1,15 @@
 #include "NuvRun.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,43 +18,109 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+using Clock = std::chrono::steady_clock;
+
+// What the child runs, prepared before the fork: after it only exec and plain system calls.
+struct Command {
+    std::vector<std::string> argvText, envText;
+    std::vector<char*> argv, envp;
+
+    explicit Command(const std::vector<std::string>& args) {
+        argvText.push_back(NUV_BINARY);
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        for (char** e = environ; *e; ++e) {
+            envText.emplace_back(*e);
+        }
+        // The run's documents and application-data folders sit beside its data folder, so a
+        // test never touches the user's own.
+        if (!std::getenv("NUV_DOCUMENTS_DIR")) {
+            for (size_t i = 0; i + 1 < args.size(); ++i) {
+                if (args[i] == "--data-dir") {
+                    envText.push_back("NUV_DOCUMENTS_DIR=" + args[i + 1] + "/documents");
+                    envText.push_back("NUV_APPDATA_DIR=" + args[i + 1] + "/appdata");
+                }
+            }
+        }
+        for (auto& a : argvText) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        for (auto& e : envText) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
     }
-    return q + "'";
+};
+
+[[noreturn]] void execNuv(Command& command, int outputFd) {
+    dup2(outputFd, STDOUT_FILENO);
+    dup2(outputFd, STDERR_FILENO);
+    close(outputFd);
+    execve(command.argv[0], command.argv.data(), command.envp.data());
+    _exit(127);
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Reads the child's output until it closes, signalling it on the way as the limits say.
+void collect(NuvRun& run, pid_t child, int fd, const NuvRun::Limits& limits) {
+    auto start = Clock::now();
+    bool terminated = false;
+    std::array<char, 4096> buf{};
+    for (;;) {
+        if (limits.terminateAfterSeconds && !terminated &&
+            secondsSince(start) >= *limits.terminateAfterSeconds) {
+            kill(child, SIGTERM);
+            terminated = true;
+        }
+        if (!run.timedOut && secondsSince(start) >= limits.timeoutSeconds) {
+            kill(child, SIGKILL);
+            run.timedOut = true;
+        }
+        // Something the run started may still hold the output open: stop listening.
+        if (run.timedOut && secondsSince(start) >= limits.timeoutSeconds + 5) {
+            break;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) > 0) {
+            ssize_t n = read(fd, buf.data(), buf.size());
+            if (n <= 0) {
+                break;
+            }
+            run.output.append(buf.data(), static_cast<size_t>(n));
+        }
+    }
 }
 }  // namespace
 
 NuvRun NuvRun::start(const std::vector<std::string>& args, const std::string& dataDir) {
-    NuvRun run;
+    NuvRun run = start(args, Limits{});
     run.dataDir = dataDir;
-    // Test-owned arguments only; quoted for the shell that collects the output.
-    // The run's documents and application-data folders sit beside its data folder, so a test
-    // never touches the user's own.
-    std::string cmd;
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--data-dir" && !std::getenv("NUV_DOCUMENTS_DIR")) {
-            cmd = "NUV_DOCUMENTS_DIR=" + quote(args[i + 1] + "/documents") +
-                  " NUV_APPDATA_DIR=" + quote(args[i + 1] + "/appdata") + " ";
-        }
+    return run;
+}
+
+NuvRun NuvRun::start(const std::vector<std::string>& args, const Limits& limits) {
+    NuvRun run;
+    Command command(args);
+    int fds[2];
+    if (pipe(fds) != 0) {
+        throw std::runtime_error("cannot make a pipe for nuv");
     }
-    cmd += quote(NUV_BINARY);
-    for (const auto& a : args) {
-        cmd += " " + quote(a);
-    }
-    cmd += " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) {
+    pid_t child = fork();
+    if (child < 0) {
         throw std::runtime_error("cannot start nuv");
     }
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) {
-        run.output.append(buf.data(), n);
+    if (child == 0) {
+        close(fds[0]);
+        execNuv(command, fds[1]);
     }
-    int status = pclose(pipe);
+    close(fds[1]);
+    collect(run, child, fds[0], limits);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

@@ -1,15 +1,34 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 // Runs the nuv executable with arguments and a fresh data folder; captures its output.
 struct NuvRun {
-    int exitCode = -1;
+    int exitCode = -1;   // -1 when it did not exit by itself (killed, or ended by a signal)
     std::string output;  // standard output and error together
     std::string dataDir;
+    // The run outlived its time limit and was killed.
+    bool timedOut = false;
+
+    struct Limits {
+        // A run still going after this long is killed: a hang fails its test instead of
+        // stopping the suite.
+        double timeoutSeconds = 60;
+        // Sends SIGTERM this long after the start, as a user's kill or a CI time-out does.
+        std::optional<double> terminateAfterSeconds;
+
+        static Limits within(double timeout, std::optional<double> terminateAfter = {}) {
+            Limits l;
+            l.timeoutSeconds = timeout;
+            l.terminateAfterSeconds = terminateAfter;
+            return l;
+        }
+    };
 
     static NuvRun start(const std::vector<std::string>& args, const std::string& dataDir = "");
+    static NuvRun start(const std::vector<std::string>& args, const Limits& limits);
 };
 
 // A temporary folder removed at the end of the test.

@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "RenderFixture.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -90,6 +92,27 @@ TEST(SdlInputs, KeysMapToKeyCodesAndRepeatsAreIgnored) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
+TEST(SdlInputs, TypedTextAndTheWheelCome) {
+    engine::testing::Harness h;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "ș");
+    feed(text);
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "-?");
+    feed(text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    feed(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports it reversed
+    wheel.wheel.x = 1;
+    wheel.wheel.y = 1;
+    feed(wheel);
+    h.step();
+    EXPECT_EQ(Input::inputString(), "ș-?");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(-1, 1));
+}
+
 TEST(SdlInputs, FingersBecomeTouchesWithSmallReusedIds) {
     engine::testing::Harness h;
     feed(finger(SDL_FINGERDOWN, 901, 0.25f, 0.25f));
@@ -153,6 +176,39 @@ TEST_F(Window, ClosingTheWindowAsksToQuit) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->pollEvents());
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(Window, DisplaySleepFollowsTheApplicationSetting) {
+    auto window = WindowBackend::open({"test", 200, 100, false, false});
+    if (!window) {
+        GTEST_SKIP() << "no window here";
+    }
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system's own setting until the program asks";
+    Application::sleepTimeout(SleepTimeout::NeverSleep);
+    window->pollEvents();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Application::sleepTimeout(SleepTimeout::SystemSetting);
+    window->pollEvents();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(Window, CursorResetsReachTheWindow) {
+    auto window = WindowBackend::open({"test", 200, 100, false, false});
+    if (!window) {
+        GTEST_SKIP() << "no window here";
+    }
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!hand || !SDL_GetDefaultCursor()) {
+        SDL_FreeCursor(hand);
+        GTEST_SKIP() << "this video driver has no cursors";
+    }
+    SDL_SetCursor(hand);
+    window->pollEvents();
+    EXPECT_EQ(SDL_GetCursor(), hand) << "no reset asked";
+    Application::ResetCursor();
+    window->pollEvents();
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    SDL_FreeCursor(hand);
 }
 
 }  // namespace

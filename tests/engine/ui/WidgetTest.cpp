@@ -32,11 +32,6 @@ class Widgets : public uitest::UiTest {
         Input::queue({kind, {}, 0, code});
         h.step();
     }
-    void type(std::initializer_list<KeyCode> keys) {
-        for (KeyCode k : keys) {
-            h.pressKey(k);
-        }
-    }
 
     // A slider 200 units wide across the screen centre (screen x 100 .. 300) with the usual
     // fill and handle areas.
@@ -174,34 +169,49 @@ class TextEntry : public Widgets {
     std::vector<std::string> ended;
 };
 
-TEST_F(TextEntry, TypedDigitsEndTheEditOnReturn) {
+TEST_F(TextEntry, TypedTextReachesTheFocusedFieldUntilReturn) {
     InputField& field = makeField(ContentType::IntegerNumber);
-    type({KeyCode::Alpha1});
+    std::vector<std::string> changes;
+    field.onValueChanged.add([&](const std::string& t) { changes.push_back(t); });
+    h.typeText("1");
     EXPECT_EQ(field.text(), "");  // not focused yet
     h.click({200, 200});
     EXPECT_TRUE(field.isFocused());
-    type({KeyCode::Alpha4, KeyCode::A, KeyCode::Space, KeyCode::Keypad2});
-    EXPECT_EQ(field.text(), "42");
-    EXPECT_EQ(field.textComponent->text, "42");
+    h.typeText("-4a 2-");
+    EXPECT_EQ(field.text(), "-42");
+    EXPECT_EQ(changes, (std::vector<std::string>{"-", "-4", "-42"}));  // one change a character
+    EXPECT_EQ(field.textComponent->text, "-42");
     EXPECT_FALSE(field.placeholder->enabled());
+    // Keys edit but do not type: the window's text input types (a key gives both).
+    h.pressKey(KeyCode::Alpha7);
+    EXPECT_EQ(field.text(), "-42");
     EXPECT_TRUE(ended.empty());
-    type({KeyCode::Return});
+    h.pressKey(KeyCode::Return);
     EXPECT_FALSE(field.isFocused());
-    EXPECT_EQ(ended, std::vector<std::string>{"42"});
-    type({KeyCode::Alpha7});
-    EXPECT_EQ(field.text(), "42");
+    EXPECT_EQ(ended, std::vector<std::string>{"-42"});
+    h.typeText("7");
+    EXPECT_EQ(field.text(), "-42");
+}
+
+TEST_F(TextEntry, TextTypedWithTheReturnOfTheSameFrameCounts) {
+    makeField(ContentType::IntegerNumber);
+    h.click({200, 200});
+    Input::queue({InputEvent::Kind::KeyDown, {}, 0, KeyCode::Return});
+    h.typeText("5");
+    EXPECT_EQ(ended, std::vector<std::string>{"5"});
 }
 
 TEST_F(TextEntry, EscapeRestoresAndLeavingTheFieldEndsTheEdit) {
     InputField& field = makeField(ContentType::IntegerNumber);
     field.text("12");
     h.click({200, 200});
-    type({KeyCode::Backspace, KeyCode::Alpha9});
+    h.pressKey(KeyCode::Backspace);
+    h.typeText("9");
     EXPECT_EQ(field.text(), "19");
-    type({KeyCode::Escape});
+    h.pressKey(KeyCode::Escape);
     EXPECT_EQ(field.text(), "12");
     h.click({200, 200});
-    type({KeyCode::Alpha3});
+    h.typeText("3");
     h.click({200, 70});  // another widget takes the selection
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"12", "123"}));
@@ -218,15 +228,32 @@ TEST_F(TextEntry, ContentTypeAndLimitFilterTheText) {
     EXPECT_EQ(field.text(), "987");
     field.text("");
     EXPECT_TRUE(field.placeholder->enabled());
+}
 
-    field.contentType = ContentType::Standard;
-    field.characterLimit = 0;
+TEST_F(TextEntry, AStandardFieldTakesAnyCharacterWhole) {
+    InputField& field = makeField(ContentType::Standard);
     h.click({200, 200});
-    key(InputEvent::Kind::KeyDown, KeyCode::LeftShift);
-    type({KeyCode::H});
-    key(InputEvent::Kind::KeyUp, KeyCode::LeftShift);
-    type({KeyCode::I, KeyCode::Space, KeyCode::Alpha5});
-    EXPECT_EQ(field.text(), "Hi 5");
+    struct Case {
+        std::string typed, shown;
+    };
+    const Case cases[] = {
+        {"Ăâîșț ĂÂÎȘȚ", "Ăâîșț ĂÂÎȘȚ"},
+        {"-5, 3.5; (a!) ?\"", "-5, 3.5; (a!) ?\""},
+        {"x 🦊 −", "x 🦊 −"},
+        // Control characters and broken UTF-8 sequences never reach the text.
+        {std::string("a\x01\tb\n") + "\xff\xc8" + "c" + "\xe2\x82", "abc"},
+    };
+    for (const auto& c : cases) {
+        field.text("");
+        h.typeText(c.typed);
+        EXPECT_EQ(field.text(), c.shown) << c.typed;
+    }
+    field.text("");
+    field.characterLimit = 3;
+    h.typeText("ășțx");
+    EXPECT_EQ(field.text(), "ășț");
+    h.pressKey(KeyCode::Backspace);  // a whole letter goes, not one of its bytes
+    EXPECT_EQ(field.text(), "ăș");
 }
 
 class Scrolling : public Widgets {
@@ -297,6 +324,33 @@ TEST_F(Scrolling, OnlyTheVisiblePartOfTheContentTakesClicks) {
     EXPECT_EQ(lowClicks, 1);
     h.click({200, 190});
     EXPECT_EQ(topClicks, 1);
+}
+
+TEST_F(Scrolling, TheWheelOverTheViewMovesItWithinItsEnds) {
+    ScrollRect& scroll = makeScroll();
+    struct Case {
+        Vector2 pointer;
+        Vector2 wheel;
+        float contentY;  // after the turn
+    };
+    const Case cases[] = {
+        {{200, 150}, {0, -1}, 20},    // toward the user: what lies below comes up
+        {{200, 190}, {0, -20}, 200},  // held at the far end (over a child of the content too)
+        {{200, 150}, {0, 3}, 140},    // away from the user: back up
+        {{20, 20}, {0, 5}, 140},      // outside the view nothing moves
+        {{200, 150}, {2, 0}, 180},    // a sideways turn of a vertical view reads as onward
+        {{200, 150}, {0, 50}, 0},
+    };
+    for (const auto& c : cases) {
+        h.movePointer(c.pointer);
+        h.scroll(c.wheel);
+        EXPECT_EQ(scroll.content->anchoredPosition(), Vector2(0, c.contentY))
+            << c.wheel.x << "," << c.wheel.y;
+    }
+    scroll.scrollSensitivity = 5;
+    h.movePointer({200, 150});
+    h.scroll({0, -1});
+    EXPECT_EQ(scroll.content->anchoredPosition(), Vector2(0, 5));
 }
 
 TEST_F(Scrolling, ShorterContentStaysAtItsPivot) {

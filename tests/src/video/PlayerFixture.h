@@ -56,10 +56,14 @@ inline std::string fixture(const std::string& name) {
     return std::string(NUV_MEDIA_FIXTURES) + "/" + name;
 }
 
+// The sample product's content folder (absolute: some tests change the working folder).
+inline std::string productContent() {
+    const char* source = std::getenv("NUV_SOURCE_DIR");
+    return fs::absolute(std::string(source ? source : ".") + "/content").string();
+}
 // The product's player scene file.
 inline std::string playerSceneFile() {
-    const char* source = std::getenv("NUV_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/content/scenes/VideoPlayer.json";
+    return productContent() + "/scenes/VideoPlayer.json";
 }
 
 // The requests the system makes (the argument order of MovieConfig::Create, spelled out).
@@ -129,12 +133,16 @@ class PlayerFixture : public ::testing::Test {
         FullscreenPlayer::isDebug(false);
         NuvUtils::Data::SettingsFactory::SetSettingsReference(settings);
         fs::create_directories(streaming());
+        // The scene is made of the product's prefabs (its pictures are left out).
+        fs::create_directories(h.contentDir() + "/resources/prefabs");
+        fs::copy(productContent() + "/resources/prefabs/video",
+                 h.contentDir() + "/resources/prefabs/video");
         for (const char* name :
              {"Start", "Interface", "Interface_Capitol", "cap1game1", "DifficultySelector"}) {
             h.registerScene(name, [](engine::Scene&) { addCamera(); });
         }
-        h.registerScene("VideoPlayer", [](engine::Scene& scene) {
-            engine::SceneFile::loadInto(scene, playerSceneFile());
+        h.registerScene("VideoPlayer", [file = playerSceneFile()](engine::Scene& scene) {
+            engine::SceneFile::loadInto(scene, file);
         });
         h.loadScene("Start");
         NuvUtils::Navigator::getInstance().setLoadingScreenTemplate<NuvUtils::LoadingScreen>(
