@@ -75,7 +75,12 @@ class ProductSceneFixture : public ::testing::Test {
         if (!std::filesystem::exists(productContentDir() + "/scenes/" + scene + ".json")) {
             return false;
         }
-        engine::SceneFile::registerFolder(productContentDir() + "/scenes");
+        // Only the game's own scene: its end then cannot leave it (the player and the menu are
+        // unknown), so a test can still read the game after it ended.
+        std::string file = productContentDir() + "/scenes/" + scene + ".json";
+        h.registerScene(scene, [file](engine::Scene& target) {
+            engine::SceneFile::loadInto(target, file);
+        });
         engine::Random::InitState(seed);
         h.loadScene(scene);
         return engine::SceneManager::activeSceneName() == scene;
