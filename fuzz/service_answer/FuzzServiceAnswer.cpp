@@ -8,6 +8,8 @@
 #include <exception>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "src/data/net/APIResponse.h"
 #include "src/data/net/ServerVersion.h"
 #include "src/data/net/Version.h"
