@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::filesystem::temp_directory_path() /
                ("nuv-fuzz-project-" + std::to_string(static_cast<long>(::getpid())) + ".json");
     }();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::ProjectSettings settings;
     if (settings.load(file.string())) {
         settings.apply();

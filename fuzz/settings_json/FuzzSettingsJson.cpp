@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Application::setContentPath(root.string());
     for (const char* key : kKeys) {
         (void)NuvUtils::ProductSettings::GetString(key);
-        if (auto number = NuvUtils::ProductSettings::GetNumber(key); number && !std::isfinite(*number)) {
+        if (auto number = NuvUtils::ProductSettings::GetNumber(key);
+            number && !std::isfinite(*number)) {
             std::abort();
         }
         if (NuvUtils::ProductSettings::GetCount(key, 7) < 0) {
