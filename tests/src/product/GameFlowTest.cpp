@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProductRun.h"
+#include "src/games/AnimalsSortGame.h"
+#include "src/games/ChooseTheRightRoom.h"
+#include "src/games/ClickTheCorrectArea.h"
+#include "src/games/CraftsmenGame.h"
+#include "src/games/SensoryOrgansRecognitionGame.h"
+#include "src/menus/Mivo_MainGameScript.h"
+#include "src/visual/ObjectSequence.h"
+
+namespace product_test {
+namespace {
+
+using namespace NuvUtils::Games;
+using NuvUtils::Visual::ObjectSequence;
+
+// A scripted player of one game: it answers right or wrong, one answer at a time, reading the
+// objects on screen and, where the answer is not drawn, the game's public state, until the
+// game asks for its outro (`ended`). It presses objects with `touch`, as a child would.
+using Solver = std::function<void(ProductRun&, engine::testing::Harness&, bool right,
+                                  const std::function<bool()>& ended,
+                                  const std::function<void(engine::GameObject&)>& touch)>;
+
+template <typename G>
+G& game() {
+    return *engine::GameObject::Find("Game")->GetComponent<G>();
+}
+
+// The i-th object of `objects` that is (right) or is not (wrong) the answer.
+template <typename T, typename IsRight>
+T* pick(const std::vector<T*>& objects, bool right, int i, IsRight isRight) {
+    int skip = right ? 0 : i;
+    for (T* object : objects) {
+        if (object && isRight(*object) == right && skip-- == 0) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void playAreas(ProductRun&, engine::testing::Harness& h, bool right,
+               const std::function<bool()>& ended,
+               const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<ClickTheCorrectArea>();
+    for (int i = 0; i < 16 && !ended(); ++i) {
+        auto& areas = g._areaDefinition._clickableTargets;
+        auto& answers = g._areaDefinition._answers;
+        size_t asked =
+            std::find(answers.begin(), answers.end(), g.currentAnswer()) - answers.begin();
+        size_t chosen = right ? asked : (asked + 1 + i % (areas.size() - 1)) % areas.size();
+        touch(*areas.at(chosen));
+        h.runUntil([&] { return ended() || g._canClick; }, 5);
+    }
+}
+
+void playCraftsmen(ProductRun&, engine::testing::Harness& h, bool right,
+                   const std::function<bool()>& ended,
+                   const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<CraftsmenGame>();
+    h.runFor(1.1f);  // the items slide in
+    for (int i = 0; i < 8 && !ended(); ++i) {
+        std::vector<ObjectSequence*> items;
+        for (const auto& item : g._spawnedItems) {
+            items.push_back(item.get());
+        }
+        auto* item = pick(items, right, i, [&](ObjectSequence& s) {
+            return static_cast<int>(s.CurrentChildIndex()) == g.currentJob;
+        });
+        if (item) {
+            touch(*item->CurrentChild()->GetComponent<ObjectSequence>()->CurrentChild());
+        }
+        h.runUntil([&] { return ended() || g._canClick; }, 5);
+        if (right && !ended()) {
+            h.runFor(1.1f);
+        }
+    }
+}
+
+void playFarmOrForest(ProductRun&, engine::testing::Harness& h, bool right,
+                      const std::function<bool()>& ended,
+                      const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<AnimalsSortGame>();
+    for (int i = 0; i < 10 && !ended(); ++i) {
+        bool farm = (g.currentKind == AnimalsSortGame::FARM) == right;
+        touch(farm ? *g._farm : *g._forest);
+        h.runUntil([&] { return ended() || g._canClick; }, 5);
+        if (!right && !ended()) {
+            // Every question takes one wrong answer: then the right one moves on.
+            touch(g.currentKind == AnimalsSortGame::FARM ? *g._farm : *g._forest);
+            h.runUntil([&] { return ended() || g._canClick; }, 5);
+        }
+    }
+}
+
+void playSenses(ProductRun&, engine::testing::Harness& h, bool right,
+                const std::function<bool()>& ended,
+                const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<SensoryOrgansRecognitionGame>();
+    for (int i = 0; i < 8 && !ended(); ++i) {
+        std::vector<ObjectSequence*> answers;
+        for (const auto& answer : g._answers) {
+            answers.push_back(answer.get());
+        }
+        // A wrong answer greys and takes no second touch: each wrong try is a new one.
+        auto* answer = pick(answers, right, i, [&](ObjectSequence& s) {
+            return static_cast<int>(s.CurrentChildIndex()) == g._definition;
+        });
+        if (answer) {
+            touch(answer->gameObject());
+        }
+        h.runUntil([&] { return ended() || g._canClick; }, 5);
+        h.runFor(0.6f);
+    }
+}
+
+void playRooms(ProductRun&, engine::testing::Harness& h, bool right,
+               const std::function<bool()>& ended,
+               const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<ChooseTheRightRoom>();
+    for (int i = 0; i < 8 && !ended(); ++i) {
+        h.runUntil([&] { return ended() || g._canClick; }, 10);
+        if (ended()) {
+            break;
+        }
+        std::vector<ObjectSequence*> rooms;
+        for (const auto& room : g._rooms) {
+            rooms.push_back(room.get());
+        }
+        auto* room = pick(rooms, right, i, [&](ObjectSequence& s) {
+            return static_cast<int>(s.CurrentChildIndex()) == g.currentCategory;
+        });
+        if (room) {
+            touch(room->gameObject());
+        }
+        if (!ended()) {
+            h.runFor(0.6f);
+        }
+    }
+}
+
+struct GameCase {
+    const char* scene;
+    int chapter;
+    int number;
+    Solver play;  // empty: no scripted player for this game yet
+};
+
+std::string caseName(const GameCase& c, bool right) {
+    return std::string(c.scene) + (right ? "_Right" : "_Wrong");
+}
+
+const std::vector<GameCase>& games() {
+    static const std::vector<GameCase> all = {
+        {"cap1game1", 1, 1, playAreas},
+        {"cap1game2", 1, 2, playCraftsmen},
+        {"cap1game3", 1, 3, playFarmOrForest},
+        {"cap1game4", 1, 4, playSenses},
+        {"cap1game5", 1, 5, playRooms},
+        {"cap1game6", 1, 6, {}},
+        {"cap1game7", 1, 7, {}},
+        {"cap1game8", 1, 8, {}},
+        {"cap2game1", 2, 1, {}},
+        {"cap2game2", 2, 2, {}},
+        {"cap2game3", 2, 3, {}},
+        {"cap2game4", 2, 4, {}},
+        {"cap2game5", 2, 5, {}},
+        {"cap2game6", 2, 6, {}},
+        {"cap2game7", 2, 7, {}},
+        {"cap2game8", 2, 8, {}},
+    };
+    return all;
+}
+
+class GameFlow : public ProductRun, public ::testing::WithParamInterface<std::tuple<size_t, bool>> {
+  protected:
+    // What the run did, for failure messages.
+    std::string trace() {
+        std::string out = "\nscenes:";
+        for (const auto& s : scenes)
+            out += " " + s;
+        out += "\nvideos:";
+        for (const auto& m : movies)
+            out += " " + m;
+        for (auto type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error}) {
+            for (const auto& m : h.logs().messages(type))
+                out += "\n  " + m;
+        }
+        return out;
+    }
+    const GameCase& which() const { return games().at(std::get<0>(GetParam())); }
+    bool right() const { return std::get<1>(GetParam()); }
+    std::string outro() const {
+        return NuvUtils::VideoNames::gameOutro(which().chapter, which().number, right());
+    }
+    // Start-up, logo, menu, intro, the game played until it asks for its outro, the player.
+    void playToOutro() {
+        ASSERT_TRUE(startToMenu()) << "stuck in " << active();
+        stage(outro(), "short.mp4");  // continue and restart are pressed while it plays
+        engine::Random::InitState(7);
+        ASSERT_TRUE(requestIntro(which().chapter, which().number, which().scene));
+        ASSERT_TRUE(until(which().scene) && settled()) << "stuck in " << active();
+        h.step();
+        auto ended = [this] { return !movies.empty() && movies.back() == outro(); };
+        which().play(*this, h, right(), ended, [this](engine::GameObject& object) {
+            ASSERT_TRUE(touch(object)) << object.name << " is not on screen";
+        });
+        ASSERT_TRUE(ended()) << "the game did not ask for " << outro() << "; last request "
+                             << (movies.empty() ? "none" : movies.back());
+        ASSERT_TRUE(until("VideoPlayer")) << "stuck in " << active();
+    }
+};
+
+TEST_P(GameFlow, FromTheIntroThroughTheGameAndItsOutro) {
+    if (!sceneExists(which().scene)) {
+        GTEST_SKIP() << "scene " << which().scene << " is missing";
+    }
+    if (!which().play) {
+        GTEST_SKIP() << "no scripted player for " << which().scene << " yet";
+    }
+    playToOutro();
+    if (HasFatalFailure()) {
+        return;
+    }
+    size_t loadsBefore = std::count(scenes.begin(), scenes.end(), which().scene);
+    if (right()) {
+        ASSERT_TRUE(touchWhenShown("Continue"));
+        EXPECT_EQ(movies.back(), outro());
+        EXPECT_TRUE(until("Interface")) << "stuck in " << active();
+    } else {
+        ASSERT_TRUE(touchWhenShown("Restart"));
+        ASSERT_TRUE(until(which().scene)) << "stuck in " << active() << trace();
+        EXPECT_EQ(std::count(scenes.begin(), scenes.end(), which().scene), loadsBefore + 1);
+        h.step();
+        EXPECT_FALSE(game<NuvUtils::Interface::Mivo_MainGameScript>().isDead())
+            << "the restarted game is a fresh one";
+    }
+}
+
+std::vector<std::tuple<size_t, bool>> everyGameBothWays() {
+    std::vector<std::tuple<size_t, bool>> out;
+    for (size_t i = 0; i < games().size(); ++i) {
+        out.emplace_back(i, true);
+        out.emplace_back(i, false);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, GameFlow, ::testing::ValuesIn(everyGameBothWays()),
+                         [](const auto& info) {
+                             return caseName(games().at(std::get<0>(info.param)),
+                                             std::get<1>(info.param));
+                         });
+
+// Start-up from the product's first scene: the logo plays in the player, which then leaves
+// for the main menu.
+TEST_F(ProductRun, StartUpPlaysTheLogoAndLandsInTheMenu) {
+    ASSERT_TRUE(startToMenu()) << "stuck in " << active();
+    ASSERT_FALSE(movies.empty());
+    EXPECT_EQ(movies.front(), "logo.mp4");
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "VideoPlayer"), 1);
+}
+
+}  // namespace
+}  // namespace product_test
