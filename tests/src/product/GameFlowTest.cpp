@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <cctype>
 #include "ProductRun.h"
+
+#include "src/games/AnimalFood.h"
 #include "src/games/AnimalsSortGame.h"
 #include "src/games/ChooseTheRightRoom.h"
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
+#include "src/games/FindTheRightSquarel.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/menus/Mivo_MainGameScript.h"
 #include "src/visual/ObjectSequence.h"
@@ -144,6 +148,68 @@ void playRooms(ProductRun&, engine::testing::Harness& h, bool right,
     }
 }
 
+// Wrong answers that a game counts only once each: the next untried one, or the right one
+// when every other was tried (the question moves on and the tries start again).
+template <typename T, typename IsRight>
+T* nextTry(const std::vector<T*>& objects, bool right, int& tried, IsRight isRight) {
+    T* object = pick(objects, right, tried, isRight);
+    ++tried;
+    if (!object) {
+        tried = 0;
+        object = pick(objects, true, 0, isRight);
+    }
+    return object;
+}
+
+void playSilhouettes(ProductRun&, engine::testing::Harness& h, bool right,
+                     const std::function<bool()>& ended,
+                     const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<FindTheRightSquarel>();
+    int tried = 0;
+    for (int i = 0; i < 16 && !ended(); ++i) {
+        h.runUntil([&] { return ended() || g.canClick; }, 5);
+        std::vector<ObjectSequence*> slots;
+        for (const auto& slot : g.bottomSquarrels) {
+            slots.push_back(slot.get());
+        }
+        auto* slot = nextTry(slots, right, tried, [&](ObjectSequence& s) {
+            return static_cast<int>(s.CurrentChildIndex()) == g.currentSquarrelIndex;
+        });
+        if (slot && !ended()) {
+            touch(slot->gameObject());
+        }
+        h.runFor(0.6f);
+    }
+}
+
+void playFood(ProductRun&, engine::testing::Harness& h, bool right,
+              const std::function<bool()>& ended,
+              const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<AnimalFood>();
+    auto lower = [](std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return text;
+    };
+    int tried = 0;
+    for (int i = 0; i < 20 && !ended(); ++i) {
+        h.runUntil([&] { return ended() || g.canClick; }, 5);
+        std::vector<engine::GameObject*> animals;
+        for (const auto& animal : g.foodTypeButtons) {
+            animals.push_back(animal.get());
+        }
+        // The food's picture names the animal that eats it.
+        auto* animal = nextTry(animals, right, tried, [&](engine::GameObject& a) {
+            return g.lastFoodName.find(lower(a.name)) != std::string::npos;
+        });
+        if (animal && !ended()) {
+            touch(*animal);
+        }
+        h.runFor(0.1f);
+    }
+}
+
 struct GameCase {
     const char* scene;
     int chapter;
@@ -162,8 +228,8 @@ const std::vector<GameCase>& games() {
         {"cap1game3", 1, 3, playFarmOrForest},
         {"cap1game4", 1, 4, playSenses},
         {"cap1game5", 1, 5, playRooms},
-        {"cap1game6", 1, 6, {}},
-        {"cap1game7", 1, 7, {}},
+        {"cap1game6", 1, 6, playSilhouettes},
+        {"cap1game7", 1, 7, playFood},
         {"cap1game8", 1, 8, {}},
         {"cap2game1", 2, 1, {}},
         {"cap2game2", 2, 2, {}},
