@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -43,31 +45,16 @@ inline bool sceneExists(const std::string& scene) {
 // The whole product in the harness: the assembled content seen through a folder of its own
 // whose streaming folder holds a short generated video under every name a flow plays, network
 // checks pointed at a closed local port, the first scene Start.json. Scenes that have not been
-// written yet are plain scenes with a camera, so a flow can still pass through them.
-class ProductRun : public ::testing::Test {
-  protected:
-    static engine::testing::Harness::Options options(const std::string& content) {
-        engine::testing::Harness::Options o;
-        o.contentDir = content;
-        return o;
-    }
-    static std::string makeContent() {
-        std::string dir = (fs::temp_directory_path() / "nuv-product-XXXXXX").string();
-        if (mkdtemp(dir.data()) == nullptr) {
-            return {};
+// written yet are plain scenes with a camera, so a flow can still pass through them. With a
+// `dataFolder` the run keeps its save files there, so a second run finds the first one's.
+class ProductSession {
+  public:
+    explicit ProductSession(const std::string& dataFolder = {})
+        : content_(makeContent()), h(options(content_)) {
+        if (!dataFolder.empty()) {
+            engine::Application::setDocumentsPath(dataFolder + "/documents");
+            engine::Application::setPersistentDataPath(dataFolder + "/data");
         }
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(assembledContent(), ec)) {
-            if (entry.path().filename() == "streaming") {
-                continue;  // the flows' own short videos
-            }
-            fs::create_symlink(entry.path(), dir + "/" + entry.path().filename().string(), ec);
-        }
-        fs::create_directories(dir + "/streaming", ec);
-        return dir;
-    }
-
-    ProductRun() : content_(makeContent()), h(options(content_)) {
         NuvUtils::registerModules();
         for (const char* key : NuvUtils::Data::ConnectivityChecker::ADDRESS_SETTINGS) {
             NuvUtils::ProductSettings::Override(key, "http://127.0.0.1:9/");
@@ -79,16 +66,6 @@ class ProductRun : public ::testing::Test {
         });
         engine::SceneManager::sceneLoaded().add(
             [this](const std::string& name) { scenes.push_back(name); });
-    }
-    ~ProductRun() override {
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-
-    void SetUp() override {
-        if (!sceneExists("Start")) {
-            GTEST_SKIP() << "no assembled content in " << assembledContent();
-        }
         engine::SceneFile::registerFolder(assembledContent() + "/scenes");
         for (const char* scene : {"Interface", "Interface_Capitol", "DifficultySelector"}) {
             if (!sceneExists(scene)) {
@@ -105,7 +82,35 @@ class ProductRun : public ::testing::Test {
             stage(movie);
         }
     }
+    ~ProductSession() {
+        std::error_code ec;
+        fs::remove_all(content_, ec);
+    }
+    ProductSession(const ProductSession&) = delete;
 
+  private:
+    static engine::testing::Harness::Options options(const std::string& content) {
+        engine::testing::Harness::Options o;
+        o.contentDir = content;
+        return o;
+    }
+    static std::string makeContent() {
+        std::string dir = (fs::temp_directory_path() / "nuv-product-XXXXXX").string();
+        if (mkdtemp(dir.data()) == nullptr) {
+            throw std::runtime_error("cannot make a content folder");
+        }
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(assembledContent(), ec)) {
+            if (entry.path().filename() == "streaming") {
+                continue;  // the flows' own short videos
+            }
+            fs::create_symlink(entry.path(), dir + "/" + entry.path().filename().string(), ec);
+        }
+        fs::create_directories(dir + "/streaming", ec);
+        return dir;
+    }
+
+  public:
     // Puts a short generated video into the streaming folder under `name`: "tiny.mp4" (0.3 s)
     // for videos a flow only passes through, "short.mp4" (1 s) where it presses a button.
     void stage(const std::string& name, const std::string& source = "tiny.mp4") {
@@ -179,6 +184,16 @@ class ProductRun : public ::testing::Test {
     engine::testing::Harness h;
     std::vector<std::string> movies;
     std::vector<std::string> scenes;
+};
+
+// A test of the whole product; skipped when the build made no content.
+class ProductRun : public ::testing::Test, public ProductSession {
+  protected:
+    void SetUp() override {
+        if (!sceneExists("Start")) {
+            GTEST_SKIP() << "no assembled content in " << assembledContent();
+        }
+    }
 };
 
 }  // namespace product_test
