@@ -10,6 +10,7 @@
 
 #include "src/games/AnimalFood.h"
 #include "src/games/AnimalsSortGame.h"
+#include "src/games/ChooseCorectPictureForLogicString.h"
 #include "src/games/ChooseTheRightRoom.h"
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
@@ -210,6 +211,28 @@ void playFood(ProductRun&, engine::testing::Harness& h, bool right,
     }
 }
 
+void playLogicRows(ProductRun&, engine::testing::Harness& h, bool right,
+                   const std::function<bool()>& ended,
+                   const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<ChooseCorectPictureForLogicString>();
+    int tried = 0;
+    for (int i = 0; i < 24 && !ended(); ++i) {
+        h.runUntil([&] { return ended() || g._canClick; }, 15);
+        std::vector<ObjectSequence*> pictures;
+        for (const auto& picture : g._spanwedAnswersPictures) {
+            pictures.push_back(picture.get());
+        }
+        // The row alternates its kinds: the gap takes the kind that comes next.
+        auto* picture = nextTry(pictures, right, tried, [&](ObjectSequence& p) {
+            return static_cast<int>(p.CurrentChildIndex()) == g.missingKind();
+        });
+        if (picture && !ended()) {
+            touch(*picture->CurrentChild());
+        }
+        h.runFor(0.1f);
+    }
+}
+
 struct GameCase {
     const char* scene;
     int chapter;
@@ -231,7 +254,7 @@ const std::vector<GameCase>& games() {
         {"cap1game6", 1, 6, playSilhouettes},
         {"cap1game7", 1, 7, playFood},
         {"cap1game8", 1, 8, {}},
-        {"cap2game1", 2, 1, {}},
+        {"cap2game1", 2, 1, playLogicRows},
         {"cap2game2", 2, 2, {}},
         {"cap2game3", 2, 3, {}},
         {"cap2game4", 2, 4, {}},
