@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <cctype>
+#include <cmath>
 #include "ProductRun.h"
 
 #include "src/games/AnimalFood.h"
@@ -15,6 +16,10 @@
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
 #include "src/games/FindTheRightSquarel.h"
+#include "src/games/PipeElement.h"
+#include "src/games/PipeElementGrid.h"
+#include "src/games/PipeGameMain.h"
+#include "src/games/PipeLevel.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/menus/Mivo_MainGameScript.h"
 #include "src/visual/ObjectSequence.h"
@@ -233,6 +238,65 @@ void playLogicRows(ProductRun&, engine::testing::Harness& h, bool right,
     }
 }
 
+// A cell of the pipe board and the quarter turns its piece needs on a route.
+struct Turned {
+    int row;
+    int col;
+    int quarters;
+};
+// The sample levels' routes from the good station (what the board's pictures show once solved).
+const std::vector<std::vector<Turned>> kPipeRoutes = {
+    {{0, 0, 0}, {0, 1, 0}, {0, 2, 1}, {1, 2, 3}},
+    {{0, 0, 0}, {0, 1, 0}, {0, 2, 1}, {1, 2, 3}, {1, 3, 0}, {0, 3, 2}},
+    {{0, 0, 1}, {1, 0, 3}, {1, 1, 1}, {2, 1, 3}, {2, 2, 0}, {1, 2, 2}, {1, 3, 0}, {1, 4, 0}},
+};
+// The first level's route from the wrong station to the end.
+const std::vector<Turned> kPipeWrongRoute = {{1, 0, 1}, {2, 0, 3}, {2, 1, 0}, {2, 2, 0}, {1, 2, 2}};
+
+// Each touch on a cell turns its piece a quarter: the player touches every route cell until
+// its piece lies as the route needs.
+void playPipes(ProductRun&, engine::testing::Harness& h, bool right,
+               const std::function<bool()>& ended,
+               const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<PipeGameMain>();
+    h.runFrames(2);
+    auto cell = [&](int row, int col) -> engine::GameObject& {
+        return g._pipeLevel->_atachedGrid->getChild({row, col})->gameObject();
+    };
+    auto lay = [&](const std::vector<Turned>& route) {
+        for (const Turned& t : route) {
+            for (int turns = 0; turns < 4 && !ended(); ++turns) {
+                float z = cell(t.row, t.col).transform().eulerAngles().z;
+                int quarters = (static_cast<int>(std::lround(z / 90.0f)) % 4 + 4) % 4;
+                if (quarters == (t.quarters % 4 + 4) % 4) {
+                    break;
+                }
+                h.runUntil([&] { return ended() || (g.canClick && g._pipeLevel->canClick); }, 8);
+                touch(cell(t.row, t.col));
+                h.step();
+            }
+        }
+    };
+    if (right) {
+        for (size_t level = 0; level < kPipeRoutes.size() && !ended(); ++level) {
+            PipeLevel* before = g._pipeLevel.get();
+            lay(kPipeRoutes[level]);
+            h.runUntil([&] { return ended() || (g._pipeLevel.get() != before && g.canClick); }, 12);
+        }
+        h.runUntil(ended, 8);
+        return;
+    }
+    lay(kPipeWrongRoute);
+    // The wrong route closed again and again: a straight piece turned twice lies as before.
+    for (int i = 0; i < 24 && !ended(); ++i) {
+        h.runUntil([&] { return ended() || (g.canClick && g._pipeLevel->canClick); }, 8);
+        if (!ended()) {
+            touch(cell(2, 1));
+        }
+        h.step();
+    }
+}
+
 struct GameCase {
     const char* scene;
     int chapter;
@@ -253,7 +317,7 @@ const std::vector<GameCase>& games() {
         {"cap1game5", 1, 5, playRooms},
         {"cap1game6", 1, 6, playSilhouettes},
         {"cap1game7", 1, 7, playFood},
-        {"cap1game8", 1, 8, {}},
+        {"cap1game8", 1, 8, playPipes},
         {"cap2game1", 2, 1, playLogicRows},
         {"cap2game2", 2, 2, {}},
         {"cap2game3", 2, 3, {}},
