@@ -141,16 +141,28 @@ class ProductSession {
         return stepUntil([] { return !NuvUtils::Navigator::getInstance().isLoading(); });
     }
 
-    // Start-up through the logo to the main menu.
+    // Start-up through the logo to the main menu, through the intro too when the menu plays it
+    // on its first visit.
     bool startToMenu() {
         h.loadScene("Start");
-        return until("VideoPlayer") && until("Interface") && settled();
+        if (!(until("VideoPlayer") && until("Interface") && settled())) {
+            return false;
+        }
+        h.runFrames(3);
+        if (active() == "VideoPlayer" || NuvUtils::Navigator::getInstance().isLoading()) {
+            return until("Interface") && settled();
+        }
+        return true;
     }
 
-    // The game's intro requested as its menu button does, then the player.
+    // The game's button on the menu pressed, or while the menu has no such button, the game's
+    // intro requested as the button does and the player opened.
     bool requestIntro(int chapter, int game, const std::string& scene) {
         std::string intro = NuvUtils::VideoNames::gameIntro(chapter, game);
         stage(intro);
+        if (engine::GameObject* button = engine::GameObject::Find(scene)) {
+            return touch(*button);
+        }
         NuvUtils::MovieConfig::Create(intro, scene, "Interface", true, true, true, false, false,
                                       NuvUtils::MovieConfig::MovieType::NORMAL, true);
         return NuvUtils::Navigator::getInstance().LoadLevel("VideoPlayer");
