@@ -9,18 +9,26 @@
 #include <cmath>
 #include "ProductRun.h"
 
+#include "engine/render/Camera.h"
 #include "src/games/AnimalFood.h"
 #include "src/games/AnimalsSortGame.h"
+#include "src/games/CardBodyGame.h"
 #include "src/games/ChooseCorectPictureForLogicString.h"
 #include "src/games/ChooseTheRightRoom.h"
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
+#include "src/games/FamilyDifferenceGame.h"
 #include "src/games/FindTheRightSquarel.h"
+#include "src/games/Fridge.h"
+#include "src/games/FruitBox.h"
+#include "src/games/FruitJoinGame.h"
 #include "src/games/PipeElement.h"
 #include "src/games/PipeElementGrid.h"
 #include "src/games/PipeGameMain.h"
 #include "src/games/PipeLevel.h"
+#include "src/games/ProtectKidFromRain.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
+#include "src/games/VegetablePicker.h"
 #include "src/menus/Mivo_MainGameScript.h"
 #include "src/visual/ObjectSequence.h"
 
@@ -297,6 +305,173 @@ void playPipes(ProductRun&, engine::testing::Harness& h, bool right,
     }
 }
 
+// Each card shows a child to dress: the arrows turn a part's carousel, the check button asks.
+void playCards(ProductRun&, engine::testing::Harness& h, bool right,
+               const std::function<bool()>& ended,
+               const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<CardBodyGame>();
+    auto shown = [](BodyPartController& carousel) {
+        return carousel.TempLastItemSpawned()->CurrentChild()->name;
+    };
+    for (int card = 0; card < 8 && !ended(); ++card) {
+        h.runFor(1.3f);  // arrows and check button grow in
+        bool boy = g.boyParent->activeSelf();
+        auto& carousels = boy ? g._boyBodyController : g._girlBodyController;
+        std::vector<std::string> wanted{g._selectedBody._head->name, g._selectedBody._body->name,
+                                        g._selectedBody._foots->name};
+        if (!right) {
+            // The wrong head, then a new wrong card at each check: a card counts once.
+            if (shown(*carousels[0]) == wanted[0]) {
+                touch(*carousels[0]->_arrowRight);
+                h.runFor(0.6f);
+            }
+            touch(boy ? *g._boyCheckButton : *g._girlCheckButton);
+            if (!ended()) {
+                touch(*carousels[1]->_arrowRight);
+                h.runFor(0.6f);
+            }
+            continue;
+        }
+        for (size_t p = 0; p < carousels.size() && !ended(); ++p) {
+            for (int turn = 0; turn < 4 && shown(*carousels[p]) != wanted[p]; ++turn) {
+                touch(*carousels[p]->_arrowRight);
+                h.runFor(0.6f);
+            }
+        }
+        touch(boy ? *g._boyCheckButton : *g._girlCheckButton);
+        h.runUntil([&] { return ended() || g._canClick; }, 6);
+    }
+}
+
+void playVegetables(ProductRun&, engine::testing::Harness& h, bool right,
+                    const std::function<bool()>& ended,
+                    const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<VegetablePicker>();
+    for (int task = 0; task < 8 && !ended(); ++task) {
+        h.runUntil([&] { return ended() || g.canClick; }, 6);
+        int t = g.currentVegetablesToAsk;
+        int kind = static_cast<int>(g.vegetablesSequences[t]->CurrentChildIndex());
+        // The task's picture names the kind, its number how many.
+        int wanted = static_cast<int>(g.numbersSequences[t]->CurrentChildIndex()) + 1;
+        int pickKind = right ? kind : (kind + 1) % static_cast<int>(g.vegetables.size());
+        int picked = 0;
+        for (auto& vegetable : g.vegetables[static_cast<size_t>(pickKind)]) {
+            if (picked < (right ? wanted : 1) && vegetable->activeSelf()) {
+                touch(*vegetable);
+                ++picked;
+            }
+        }
+        touch(*g.checkButtons[t]);
+        h.runUntil([&] { return ended() || g.canClick; }, 6);
+    }
+}
+
+void playFruitBox(ProductRun&, engine::testing::Harness& h, bool right,
+                  const std::function<bool()>& ended,
+                  const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<FruitBox>();
+    for (int stage = 0; stage < 8 && !ended(); ++stage) {
+        h.runUntil([&] { return ended() || g.canClick; }, 6);
+        // As many squares as fruits in the group shown; one too many when wrong.
+        int count = g.currentFruitParentIndex + 1 + (right ? 0 : 1);
+        for (int i = 0; i < count && i < static_cast<int>(g.squares.size()); ++i) {
+            touch(g.squares[static_cast<size_t>(i)]->gameObject());
+        }
+        touch(*g.checkButton);
+        h.runUntil([&] { return ended() || g.canClick; }, 6);
+    }
+}
+
+void playStorm(ProductRun&, engine::testing::Harness& h, bool right,
+               const std::function<bool()>& ended,
+               const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<ProtectKidFromRain>();
+    if (!right) {
+        h.runUntil(ended, 30);  // nobody is protected
+        return;
+    }
+    for (int cycle = 0; cycle < 10 && !ended(); ++cycle) {
+        int storm = g.currentCloud();
+        for (const auto& kid : g._spawnedKids) {
+            if (kid->_kidID == storm) {
+                touch(kid->gameObject());
+            }
+        }
+        h.runUntil([&] { return ended() || g.currentCloud() != storm || g._asked == g._toAsk; }, 8);
+        h.runUntil([&] { return ended() || !g._lightningActive; }, 8);
+        h.step();
+    }
+    h.runUntil(ended, 8);
+}
+
+void playDifferences(ProductRun&, engine::testing::Harness& h, bool right,
+                     const std::function<bool()>& ended,
+                     const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<FamilyDifferenceGame>();
+    if (!right) {
+        // Touches on the right picture away from every difference.
+        engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({1.0f, -3.4f, 0});
+        for (int miss = 0; miss < 6 && !ended(); ++miss) {
+            h.click({screen.x, screen.y});
+            h.runFor(0.2f);
+        }
+        return;
+    }
+    for (int stage = 0; stage < 6 && !ended(); ++stage) {
+        for (const auto& difference : g._differenceTargets) {
+            touch(difference->gameObject());
+        }
+        h.runUntil([&] { return ended() || g._canClick; }, 6);
+    }
+}
+
+void playFruitPairs(ProductRun&, engine::testing::Harness& h, bool right,
+                    const std::function<bool()>& ended,
+                    const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<FruitJoinGame>();
+    for (int stage = 0; stage < 6 && !ended(); ++stage) {
+        h.runUntil([&] { return ended() || (g._canClick && g._spawnedFruits.size() == 6); }, 6);
+        std::vector<engine::GameObject*> wholes;
+        std::vector<engine::GameObject*> halves;
+        for (const auto& fruit : g._spawnedFruits) {
+            if (fruit) {
+                (fruit->name.ends_with("_intreg") ? wholes : halves).push_back(fruit.get());
+            }
+        }
+        for (engine::GameObject* whole : wholes) {
+            for (engine::GameObject* half : halves) {
+                bool pair = FruitJoinGame::fruitId(*whole) == FruitJoinGame::fruitId(*half);
+                if (pair == right && !ended()) {
+                    touch(*whole);
+                    touch(*half);
+                    break;
+                }
+            }
+        }
+        h.runFor(0.2f);
+    }
+}
+
+void playFridge(ProductRun&, engine::testing::Harness& h, bool right,
+                const std::function<bool()>& ended,
+                const std::function<void(engine::GameObject&)>& touch) {
+    auto& g = game<Fridge>();
+    for (int find = 0; find < 16 && !ended(); ++find) {
+        h.runUntil([&] { return ended() || g.canClick; }, 6);
+        // The list shows what to take; the shelf shows the products.
+        uint32_t wanted =
+            g.itemsOnList[static_cast<size_t>(g.currentListItemIndex)]->CurrentChildIndex();
+        int skip = right ? 0 : find;
+        for (const auto& product : g.items[static_cast<size_t>(g.currentProductsIndex)]) {
+            if ((product->CurrentChildIndex() == wanted) == right && skip-- <= 0 && !ended()) {
+                touch(product->gameObject());
+                break;
+            }
+        }
+        h.runUntil([&] { return ended() || g.canClick; }, 6);
+    }
+}
+
 struct GameCase {
     const char* scene;
     int chapter;
@@ -310,22 +485,14 @@ std::string caseName(const GameCase& c, bool right) {
 
 const std::vector<GameCase>& games() {
     static const std::vector<GameCase> all = {
-        {"cap1game1", 1, 1, playAreas},
-        {"cap1game2", 1, 2, playCraftsmen},
-        {"cap1game3", 1, 3, playFarmOrForest},
-        {"cap1game4", 1, 4, playSenses},
-        {"cap1game5", 1, 5, playRooms},
-        {"cap1game6", 1, 6, playSilhouettes},
-        {"cap1game7", 1, 7, playFood},
-        {"cap1game8", 1, 8, playPipes},
-        {"cap2game1", 2, 1, playLogicRows},
-        {"cap2game2", 2, 2, {}},
-        {"cap2game3", 2, 3, {}},
-        {"cap2game4", 2, 4, {}},
-        {"cap2game5", 2, 5, {}},
-        {"cap2game6", 2, 6, {}},
-        {"cap2game7", 2, 7, {}},
-        {"cap2game8", 2, 8, {}},
+        {"cap1game1", 1, 1, playAreas},        {"cap1game2", 1, 2, playCraftsmen},
+        {"cap1game3", 1, 3, playFarmOrForest}, {"cap1game4", 1, 4, playSenses},
+        {"cap1game5", 1, 5, playRooms},        {"cap1game6", 1, 6, playSilhouettes},
+        {"cap1game7", 1, 7, playFood},         {"cap1game8", 1, 8, playPipes},
+        {"cap2game1", 2, 1, playLogicRows},    {"cap2game2", 2, 2, playCards},
+        {"cap2game3", 2, 3, playVegetables},   {"cap2game4", 2, 4, playFruitBox},
+        {"cap2game5", 2, 5, playStorm},        {"cap2game6", 2, 6, playDifferences},
+        {"cap2game7", 2, 7, playFruitPairs},   {"cap2game8", 2, 8, playFridge},
     };
     return all;
 }
