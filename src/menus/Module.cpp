@@ -15,6 +15,7 @@
 #include "src/menus/MainGameScript.h"
 #include "src/menus/Mivo_GameCloseButton.h"
 #include "src/menus/Mivo_MainGameScript.h"
+#include "src/menus/OutroStars.h"
 
 namespace NuvUtils::Interface {
 
@@ -55,6 +56,9 @@ void registerModule() {
 
     ComponentRegistry::add<MainGameScript>("MainGameScript");
     ComponentRegistry::add<Mivo_MainGameScript>("Mivo_MainGameScript");
+    ComponentRegistry::add<OutroStars>("OutroStars")
+        .field("litStars", &OutroStars::litStars)
+        .field("emptyStars", &OutroStars::emptyStars);
     ComponentRegistry::add<GameControl>("GameControl")
         .field("continueButton", &GameControl::continueButton)
         .field("restartButton", &GameControl::restartButton);
