@@ -24,7 +24,7 @@ AudioSystem::AudioSystem() : device_(std::make_unique<SilentAudioDevice>(mixer_)
         useDevice(AudioDeviceKind::Sdl);
     }
     // The hook goes with the frame hooks at the next reset, as this object does.
-    FrameHooks::add(FramePhase::BeginFrame, [] {
+    FrameHooks::add(FramePhase::BeginFrame, HookOrder::Audio, [] {
         if (StaticSlot<AudioSystem>::exists()) {
             StaticSlot<AudioSystem>::get().device_->frame(Time::unscaledDeltaTime());
         }

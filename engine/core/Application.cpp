@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Statics.h"
 
@@ -27,7 +29,9 @@ struct AppState {
     SleepTimeout sleep = SleepTimeout::SystemSetting;
     int cursorResets = 0;
 };
-AppState& app() { return StaticSlot<AppState>::get(); }
+AppState& app() {
+    return StaticSlot<AppState>::get();
+}
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);
@@ -55,12 +59,16 @@ const char* PlatformName(Platform platform) {
     return "Linux";
 }
 
-Platform Application::platform() { return app().platform; }
+Platform Application::platform() {
+    return app().platform;
+}
 void Application::overridePlatform(Platform platform) {
     app().platform = platform;
     app().platformOverridden = true;
 }
-bool Application::isMobilePlatform() { return platform() == Platform::Android; }
+bool Application::isMobilePlatform() {
+    return platform() == Platform::Android;
+}
 
 std::string Application::persistentDataPath() {
     auto& a = app();
@@ -87,7 +95,9 @@ std::string Application::dataPath() {
     return redirect.empty() ? std::string("content") : redirect;
 }
 
-std::string Application::streamingAssetsPath() { return dataPath() + "/streaming"; }
+std::string Application::streamingAssetsPath() {
+    return dataPath() + "/streaming";
+}
 
 std::string Application::documentsPath() {
     auto& a = app();
@@ -115,14 +125,28 @@ std::string Application::applicationDataPath() {
     return xdg.empty() ? home() + "/.config" : xdg;
 }
 
-void Application::setPersistentDataPath(const std::string& path) { app().dataDir = path; }
-void Application::setContentPath(const std::string& path) { app().contentDir = path; }
-void Application::setDocumentsPath(const std::string& path) { app().documentsDir = path; }
-void Application::setApplicationDataPath(const std::string& path) { app().appDataDir = path; }
+void Application::setPersistentDataPath(const std::string& path) {
+    app().dataDir = path;
+}
+void Application::setContentPath(const std::string& path) {
+    app().contentDir = path;
+}
+void Application::setDocumentsPath(const std::string& path) {
+    app().documentsDir = path;
+}
+void Application::setApplicationDataPath(const std::string& path) {
+    app().appDataDir = path;
+}
 
-std::string Application::companyName() { return app().company; }
-std::string Application::productName() { return app().product; }
-std::string Application::version() { return app().version; }
+std::string Application::companyName() {
+    return app().company;
+}
+std::string Application::productName() {
+    return app().product;
+}
+std::string Application::version() {
+    return app().version;
+}
 void Application::setIdentity(const std::string& company, const std::string& product,
                               const std::string& version) {
     app().company = company;
@@ -130,23 +154,33 @@ void Application::setIdentity(const std::string& company, const std::string& pro
     app().version = version;
 }
 
-const std::vector<std::string>& Application::commandLineArgs() { return app().args; }
-void Application::setCommandLineArgs(std::vector<std::string> args) { app().args = std::move(args); }
+const std::vector<std::string>& Application::commandLineArgs() {
+    return app().args;
+}
+void Application::setCommandLineArgs(std::vector<std::string> args) {
+    app().args = std::move(args);
+}
 
-Event<>& Application::quitting() { return app().quitting; }
+Event<>& Application::quitting() {
+    return app().quitting;
+}
 void Application::Quit(int exitCode) {
     app().quitRequested = true;
     app().exitCode = exitCode;
 }
-bool Application::quitRequested() { return app().quitRequested; }
-int Application::exitCode() { return app().exitCode; }
+bool Application::quitRequested() {
+    return app().quitRequested;
+}
+int Application::exitCode() {
+    return app().exitCode;
+}
 void Application::notifyQuitting() {
     auto& a = app();
     if (a.quitNotified) {
         return;
     }
     a.quitNotified = true;
-    a.quitting.invoke();
+    a.quitting.raise();
 }
 
 void Application::OpenURL(const std::string& url) {
@@ -161,17 +195,37 @@ void Application::OpenURL(const std::string& url) {
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
         Debug::LogWarning("Could not open " + url);
+        return;
     }
+    // The opener may stay until the browser closes: it is waited for on a thread of its own,
+    // so the frame goes on and no finished child is left behind as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 void Application::setOpenURLHandler(std::function<void(const std::string&)> handler) {
     app().openUrl = std::move(handler);
 }
 
-bool Application::runInBackground() { return app().runInBackground; }
-void Application::runInBackground(bool value) { app().runInBackground = value; }
-SleepTimeout Application::sleepTimeout() { return app().sleep; }
-void Application::sleepTimeout(SleepTimeout value) { app().sleep = value; }
-void Application::ResetCursor() { app().cursorResets++; }
-int Application::cursorResets() { return app().cursorResets; }
+bool Application::runInBackground() {
+    return app().runInBackground;
+}
+void Application::runInBackground(bool value) {
+    app().runInBackground = value;
+}
+SleepTimeout Application::sleepTimeout() {
+    return app().sleep;
+}
+void Application::sleepTimeout(SleepTimeout value) {
+    app().sleep = value;
+}
+void Application::ResetCursor() {
+    app().cursorResets++;
+}
+int Application::cursorResets() {
+    return app().cursorResets;
+}
 
 }  // namespace engine

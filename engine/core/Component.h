@@ -30,13 +30,15 @@ struct Coroutine {
 // Components are copied member-wise by Instantiate; handles inside the copied tree are
 // re-pointed at the copies.
 class Component : public Object {
-public:
+  public:
     Component();
     Component(const Component& other);
     ~Component() override;
 
     // The object this component is attached to.
     GameObject& gameObject() const { return *owner_; }
+    // False only for a component not yet attached to an object.
+    bool hasGameObject() const { return owner_ != nullptr; }
     Transform& transform() const;
     // The object's name.
     const std::string& name() const;
@@ -95,7 +97,7 @@ public:
     Cloner cloner() const { return cloner_; }
     void cloner(Cloner fn) { cloner_ = fn; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend struct Lifecycle;
@@ -108,7 +110,11 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     int liveSlot_ = -1;
-    int routineCount_ = 0;  // routines of this component the engine still holds
+    // Stopping every routine or timer of a component bumps its generation; the engine drops
+    // routines and timers of an older one when it next looks at them. This keeps stopping
+    // them constant time however many run, which matters when a whole scene goes at once.
+    mutable unsigned routineGeneration_ = 0;
+    mutable unsigned timerGeneration_ = 0;
 };
 
 namespace detail {

@@ -85,15 +85,22 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     if (sinkOn.load()) {
         std::lock_guard lock(stderrMutex);
         std::cerr << "[" << LogTypeName(type) << "] " << text << '\n';
+        if (!stack.empty()) {
+            std::cerr << "    at " << stack << '\n';
+        }
     }
     LogStream::dispatch(text, std::string(stack), type);
 }
 
-void Debug::Log(std::string_view message, const Object*) { Write(LogType::Log, message); }
+void Debug::Log(std::string_view message, const Object*) {
+    Write(LogType::Log, message);
+}
 void Debug::LogWarning(std::string_view message, const Object*) {
     Write(LogType::Warning, message);
 }
-void Debug::LogError(std::string_view message, const Object*) { Write(LogType::Error, message); }
+void Debug::LogError(std::string_view message, const Object*) {
+    Write(LogType::Error, message);
+}
 void Debug::LogAssert(std::string_view message, const Object*) {
     Write(LogType::Assert, message);
 }
@@ -103,7 +110,11 @@ void Debug::LogException(const std::exception& error, const Object*) {
 void Debug::LogException(std::string_view message, const Object*) {
     Write(LogType::Exception, message);
 }
-void Debug::setConsoleSink(bool enabled) { sinkOn = enabled; }
-bool Debug::consoleSink() { return sinkOn.load(); }
+void Debug::setConsoleSink(bool enabled) {
+    sinkOn = enabled;
+}
+bool Debug::consoleSink() {
+    return sinkOn.load();
+}
 
 }  // namespace engine

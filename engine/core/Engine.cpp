@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -19,14 +20,10 @@ namespace {
 // frame whose time reads 1 s.
 constexpr double kTimeSlack = 1e-4;
 
-void logRoutineError(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException("unknown exception in a routine");
-    }
+// Calls one lifecycle function of a component through the exception boundary.
+template <typename Fn>
+void callback(Component* c, std::string_view name, Fn&& fn) {
+    ExceptionBoundary::call(c, name, std::forward<Fn>(fn));
 }
 }  // namespace
 
@@ -36,7 +33,9 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
-Engine& Engine::get() { return StaticSlot<Engine>::get(); }
+Engine& Engine::get() {
+    return StaticSlot<Engine>::get();
+}
 
 Engine::Engine() = default;
 
@@ -88,11 +87,7 @@ void Engine::runFixedSteps() {
         for (size_t i = 0; i < n; ++i) {
             Component* c = live_[i];
             if (c && c->live_ && c->started_) {
-                try {
-                    c->FixedUpdate();
-                } catch (const std::exception& e) {
-                    Debug::LogException(e);
-                }
+                callback(c, "FixedUpdate", [c] { c->FixedUpdate(); });
             }
         }
         FrameHooks::run(FramePhase::PhysicsStep);
@@ -108,21 +103,13 @@ void Engine::runStartAndUpdate() {
         Component* c = live_[i];
         if (c && c->live_ && !c->started_) {
             c->started_ = true;
-            try {
-                c->Start();
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-            }
+            callback(c, "Start", [c] { c->Start(); });
         }
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
         if (c && c->live_ && c->started_) {
-            try {
-                c->Update();
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-            }
+            callback(c, "Update", [c] { c->Update(); });
         }
     }
 }
@@ -132,23 +119,39 @@ void Engine::runLateUpdate() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
         if (c && c->live_ && c->started_) {
-            try {
-                c->LateUpdate();
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-            }
+            callback(c, "LateUpdate", [c] { c->LateUpdate(); });
         }
     }
 }
 
-bool Engine::waitOver(const RoutineWait& wait, bool endOfFrame) const {
+bool Engine::halted(const RoutineRunner& r) {
+    const Component* owner = r.owner.get();
+    return r.stopped || !owner || owner->routineGeneration_ != r.generation;
+}
+
+bool Engine::lapsed(const Timer& t) {
+    const Component* owner = t.owner.get();
+    return t.cancelled || !owner || owner->timerGeneration_ != t.generation;
+}
+
+bool Engine::waitOver(RoutineRunner& r, bool endOfFrame) {
     using K = RoutineWait::Kind;
+    const RoutineWait& wait = r.wait;
     if (endOfFrame) {
         return wait.kind == K::EndOfFrame;
     }
     if (wait.kind == K::EndOfFrame || wait.frame >= Time::frameCount()) {
         return false;  // waits never end in the frame they began
     }
+    // A condition is product code: one that throws ends its routine like a throwing step.
+    auto holds = [&r](const char* name) {
+        bool result = false;
+        if (!ExceptionBoundary::call(r.owner.get(), name,
+                                     [&] { result = r.wait.predicate && r.wait.predicate(); })) {
+            r.stopped = true;
+        }
+        return result;
+    };
     switch (wait.kind) {
         case K::None:
         case K::NextFrame:
@@ -158,9 +161,9 @@ bool Engine::waitOver(const RoutineWait& wait, bool endOfFrame) const {
         case K::RealSeconds:
             return static_cast<double>(Time::realtimeSinceStartup()) + kTimeSlack >= wait.until;
         case K::Until:
-            return wait.predicate && wait.predicate();
+            return holds("routine's Until condition");
         case K::While:
-            return !wait.predicate || !wait.predicate();
+            return !wait.predicate || (!holds("routine's While condition") && !r.stopped);
         case K::Operation:
             return !wait.operation || wait.operation->isDone();
         case K::EndOfFrame:
@@ -173,32 +176,20 @@ void Engine::runRoutines(bool endOfFrame) {
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineRunner& r = *routines_[i];
-        if (r.stopped || r.running) {
-            continue;
-        }
-        if (!r.owner) {
-            r.stopped = true;
+        if (r.running || halted(r)) {
             continue;
         }
         if (endOfFrame && r.wait.kind == RoutineWait::Kind::EndOfFrame &&
             r.wait.frame > Time::frameCount()) {
             continue;
         }
-        if (waitOver(r.wait, endOfFrame)) {
+        if (waitOver(r, endOfFrame) && !halted(r)) {
             if (!resume(r)) {
                 r.stopped = true;
             }
         }
     }
-    std::erase_if(routines_, [](const auto& r) {
-        bool gone = r->stopped && !r->running;
-        if (gone) {
-            if (Component* owner = r->owner.get()) {
-                owner->routineCount_--;
-            }
-        }
-        return gone;
-    });
+    std::erase_if(routines_, [](const auto& r) { return !r->running && halted(*r); });
 }
 
 bool Engine::resume(RoutineRunner& r) {
@@ -213,20 +204,28 @@ bool Engine::resume(RoutineRunner& r) {
     runningRoutine_ = previous;
     if (r.top.done()) {
         if (r.top.promise().error) {
-            logRoutineError(r.top.promise().error);
+            ExceptionBoundary::report(r.top.promise().error, r.owner.get(), "routine");
         }
         return false;
     }
     if (r.current.done()) {
         return false;
     }
-    return !r.stopped;
+    return !halted(r);
 }
 
 Coroutine Engine::startRoutine(Component& owner, Routine routine) {
+    GameObject* go = owner.hasGameObject() ? &owner.gameObject() : nullptr;
+    if (!go || go->destroying_ || !go->isLive() || !go->activeInHierarchy()) {
+        // Deactivation stops routines, so one started now would never be stopped by it.
+        Debug::LogError("Routine not started: the object " + (go ? go->path() : owner.name()) +
+                        " is inactive");
+        return {};
+    }
     auto runner = std::make_unique<RoutineRunner>();
     runner->id = nextRoutineId_++;
     runner->owner = Ref<Component>(&owner);
+    runner->generation = owner.routineGeneration_;
     runner->top = routine.release();
     if (!runner->top) {
         return {};
@@ -234,7 +233,6 @@ Coroutine Engine::startRoutine(Component& owner, Routine routine) {
     runner->top.promise().runner = runner.get();
     runner->current = runner->top;
     RoutineRunner& r = *runner;
-    owner.routineCount_++;
     routines_.push_back(std::move(runner));
     int id = r.id;
     // The first step runs now, up to the routine's first wait.
@@ -253,25 +251,23 @@ void Engine::stopRoutine(int id) {
 }
 
 void Engine::stopRoutinesOf(const Component& owner) {
-    if (owner.routineCount_ == 0) {
-        return;  // the common case when many objects go at once
-    }
-    for (auto& r : routines_) {
-        if (r->owner.get() == &owner) {
-            r->stopped = true;
-        }
-    }
+    ++owner.routineGeneration_;
 }
 
 void Engine::addTimer(Component& owner, std::function<void()> fn, float delay, float rate,
                       const std::string& name) {
     timers_.push_back({Ref<Component>(&owner), std::move(fn),
-                       static_cast<double>(Time::time()) + std::max(0.0f, delay), rate, name});
+                       static_cast<double>(Time::time()) + std::max(0.0f, delay), rate, name,
+                       owner.timerGeneration_});
 }
 
 void Engine::cancelTimers(const Component& owner, const std::string* name) {
+    if (!name) {
+        ++owner.timerGeneration_;
+        return;
+    }
     for (auto& t : timers_) {
-        if (t.owner.get() == &owner && (!name || t.name == *name)) {
+        if (t.owner.get() == &owner && t.name == *name) {
             t.cancelled = true;
         }
     }
@@ -279,7 +275,7 @@ void Engine::cancelTimers(const Component& owner, const std::string* name) {
 
 bool Engine::hasTimers(const Component& owner, const std::string* name) const {
     return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return !t.cancelled && t.owner.get() == &owner && (!name || t.name == *name);
+        return !lapsed(t) && t.owner.get() == &owner && (!name || t.name == *name);
     });
 }
 
@@ -287,7 +283,7 @@ void Engine::runTimers() {
     double now = Time::time();
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (timers_[i].cancelled || !timers_[i].owner) {
+        if (lapsed(timers_[i])) {
             timers_[i].cancelled = true;
             continue;
         }
@@ -300,13 +296,10 @@ void Engine::runTimers() {
         } else {
             timers_[i].due += std::max(timers_[i].rate, 1e-4f);
         }
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+        std::string what = timers_[i].name.empty() ? "Invoke" : "Invoke '" + timers_[i].name + "'";
+        ExceptionBoundary::call(timers_[i].owner.get(), what, fn);
     }
-    std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
+    std::erase_if(timers_, [](const Timer& t) { return lapsed(t); });
 }
 
 void Engine::scheduleDestroy(Object& target, float delay) {
@@ -370,7 +363,9 @@ void Engine::compactLive() {
     liveHoles_ = 0;
 }
 
-size_t Engine::liveComponentCount() const { return live_.size() - liveHoles_; }
+size_t Engine::liveComponentCount() const {
+    return live_.size() - liveHoles_;
+}
 
 void Engine::shutdown() {
     SceneManager::unloadAll();

@@ -12,12 +12,13 @@ namespace engine {
 
 // One running routine: its coroutine chain, owner and current wait.
 class RoutineRunner {
-public:
+  public:
     int id = 0;
     Ref<Component> owner;
     Routine::Handle top;      // outermost coroutine (owned)
     Routine::Handle current;  // innermost coroutine, the one that waits
     RoutineWait wait;
+    unsigned generation = 0;  // the owner's routine generation when it started
     bool stopped = false;
     bool running = false;
     ~RoutineRunner();
@@ -36,7 +37,7 @@ public:
 //  8. routines waiting for the end of the frame, deferred destroys, a pending scene switch
 //     (EndOfFrame hooks).
 class Engine {
-public:
+  public:
     static Engine& get();
     Engine();
     ~Engine();
@@ -67,13 +68,14 @@ public:
 
     size_t liveComponentCount() const;
 
-private:
+  private:
     struct Timer {
         Ref<Component> owner;
         std::function<void()> fn;
         double due;
         float rate;  // < 0: once
         std::string name;
+        unsigned generation;  // the owner's timer generation when it was added
         bool cancelled = false;
     };
     struct PendingDestroy {
@@ -88,7 +90,9 @@ private:
     void runLateUpdate();
     void runDestroys(bool onlyDue);
     void compactLive();
-    bool waitOver(const RoutineWait& wait, bool endOfFrame) const;
+    bool waitOver(RoutineRunner& runner, bool endOfFrame);
+    static bool halted(const RoutineRunner& runner);
+    static bool lapsed(const Timer& timer);
 
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ using ListenerToken = int;
 // listeners belong to the original's subscribers.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     Event() = default;
@@ -78,37 +79,69 @@ public:
         return n;
     }
     // Calls every listener in subscription order. Listeners added during the call are not
-    // called this time.
+    // called this time. A listener that throws ends the dispatch and the exception goes to
+    // the caller; the event stays as usable as before.
     void invoke(Args... args) {
-        // A listener may destroy the object that owns this event; the flag tells us to stop.
-        if (!alive_) {
-            alive_ = std::make_shared<bool>(true);
-        }
-        std::shared_ptr<bool> alive = alive_;
-        ++depth_;
-        size_t n = list_.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (!list_[i].fn || (list_[i].bound && !list_[i].owner)) {
-                continue;
-            }
-            Fn fn = list_[i].fn;  // the listener may remove itself while running
-            fn(args...);
-            if (!*alive) {
-                return;
-            }
-        }
-        --depth_;
-        compact();
+        dispatch([&](Fn& fn, const Object*) { fn(args...); });
+    }
+    // Like invoke, but each listener is called through the exception boundary: one that throws
+    // is logged, naming the object it is bound to, and the next one is called. The engine
+    // raises its own events (clicks, scene loads, operations done) this way.
+    void raise(Args... args) {
+        dispatch([&](Fn& fn, const Object* owner) {
+            ExceptionBoundary::call(owner, "event listener", [&] { fn(args...); });
+        });
     }
     void operator()(Args... args) { invoke(args...); }
 
-private:
+  private:
     struct Listener {
         ListenerToken token;
         Fn fn;
         bool bound;
         Ref<const Object> owner;
         std::string key;
+    };
+
+    template <typename Call>
+    void dispatch(Call&& call) {
+        // A listener may destroy the object that owns this event; the flag tells us to stop.
+        if (!alive_) {
+            alive_ = std::make_shared<bool>(true);
+        }
+        std::shared_ptr<bool> alive = alive_;
+        Dispatch running(*this, alive);
+        size_t n = list_.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (!list_[i].fn || (list_[i].bound && !list_[i].owner)) {
+                continue;
+            }
+            Fn fn = list_[i].fn;  // the listener may remove itself while running
+            call(fn, list_[i].owner.get());
+            if (!*alive) {
+                return;
+            }
+        }
+    }
+
+    // One dispatch in progress: removals wait for the outermost one to end, however it ends.
+    class Dispatch {
+      public:
+        Dispatch(Event& event, const std::shared_ptr<bool>& alive) : event_(event), alive_(alive) {
+            ++event_.depth_;
+        }
+        ~Dispatch() {
+            if (!*alive_) {
+                return;  // the event itself is gone
+            }
+            --event_.depth_;
+            event_.compact();
+        }
+        Dispatch(const Dispatch&) = delete;
+
+      private:
+        Event& event_;
+        std::shared_ptr<bool> alive_;
     };
 
     template <typename C>

@@ -1,7 +1,9 @@
 #include "engine/core/FrameHooks.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/Statics.h"
 
 namespace engine {
@@ -9,19 +11,44 @@ namespace {
 struct Hook {
     int token;
     FramePhase phase;
+    HookOrder order;
     std::function<void()> fn;
 };
 struct HookList {
-    std::vector<Hook> hooks;
+    std::vector<Hook> hooks;  // sorted by order, then by token
     int next = 1;
 };
+
+const char* phaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::BeginFrame:
+            return "BeginFrame hook";
+        case FramePhase::PhysicsStep:
+            return "PhysicsStep hook";
+        case FramePhase::AfterUpdate:
+            return "AfterUpdate hook";
+        case FramePhase::Tweens:
+            return "Tweens hook";
+        case FramePhase::Draw:
+            return "Draw hook";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame hook";
+    }
+    return "frame hook";
+}
 }  // namespace
 
-int FrameHooks::add(FramePhase phase, std::function<void()> hook) {
+int FrameHooks::add(FramePhase phase, HookOrder order, std::function<void()> hook) {
     auto& list = StaticSlot<HookList>::get();
     int token = list.next++;
-    list.hooks.push_back({token, phase, std::move(hook)});
+    auto at = std::upper_bound(list.hooks.begin(), list.hooks.end(), order,
+                               [](HookOrder o, const Hook& h) { return o < h.order; });
+    list.hooks.insert(at, {token, phase, order, std::move(hook)});
     return token;
+}
+
+int FrameHooks::add(FramePhase phase, std::function<void()> hook) {
+    return add(phase, HookOrder::Product, std::move(hook));
 }
 
 void FrameHooks::remove(int token) {
@@ -35,12 +62,22 @@ void FrameHooks::remove(int token) {
 
 void FrameHooks::run(FramePhase phase) {
     auto& list = StaticSlot<HookList>::get();
-    // Hooks may add hooks while running; index loop over a growing vector.
-    for (size_t i = 0; i < list.hooks.size(); ++i) {
-        if (list.hooks[i].phase == phase && list.hooks[i].fn) {
-            auto fn = list.hooks[i].fn;
-            fn();
+    // Hooks may add hooks while running: a snapshot of the tokens due now, each looked up
+    // again before its call (it may have been removed meanwhile).
+    std::vector<int> due;
+    for (const Hook& h : list.hooks) {
+        if (h.phase == phase && h.fn) {
+            due.push_back(h.token);
         }
+    }
+    for (int token : due) {
+        auto it = std::find_if(list.hooks.begin(), list.hooks.end(),
+                               [token](const Hook& h) { return h.token == token; });
+        if (it == list.hooks.end() || !it->fn) {
+            continue;
+        }
+        auto fn = it->fn;
+        ExceptionBoundary::call(nullptr, phaseName(phase), fn);
     }
     std::erase_if(list.hooks, [](const Hook& h) { return !h.fn; });
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,41 +14,76 @@
 namespace engine {
 
 namespace {
-// A callback that throws is logged as an exception and the run goes on.
+// Calls one lifecycle function of a component through the exception boundary.
 template <typename Fn>
-void guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException("unknown exception in a component callback");
-    }
+void guarded(Component& c, std::string_view callback, Fn&& fn) {
+    ExceptionBoundary::call(&c, callback, std::forward<Fn>(fn));
 }
 
-std::vector<std::unique_ptr<GameObject>>* holderOf(GameObject& go);
+// True when the object should be running: in a loaded scene, active up to its root and not on
+// its way out.
+bool shouldRun(const GameObject& go) {
+    if (!go.isLive()) {
+        return false;
+    }
+    for (const GameObject* o = &go; o; o = o->parent()) {
+        if (!o->activeSelf() || o->isDestroying()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Handles to a tree's objects, each before its children: callbacks may destroy, move or switch
+// off any of them while the walk goes on.
+std::vector<Ref<GameObject>> snapshotTree(GameObject& root) {
+    std::vector<Ref<GameObject>> out;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        out.emplace_back(go);
+        const auto& kids = go->children();
+        for (size_t i = kids.size(); i-- > 0;) {
+            stack.push_back(kids[i].get());
+        }
+    }
+    return out;
+}
+
+std::vector<Ref<Component>> snapshotComponents(const GameObject& go) {
+    std::vector<Ref<Component>> out;
+    out.reserve(go.components().size());
+    for (const auto& c : go.components()) {
+        out.emplace_back(c.get());
+    }
+    return out;
+}
 }  // namespace
 
 void detail::reportUncopyable(const Component& original) {
-    Debug::LogError(std::string("Component ") + typeid(original).name() + " on " +
-                    original.name() + " cannot be copied");
+    Debug::LogError(std::string("Component ") + typeid(original).name() + " on " + original.name() +
+                    " cannot be copied");
 }
 
 // ---- lifecycle ----
 
 void Lifecycle::wake(Component& c) {
-    GameObject& go = c.gameObject();
-    if (c.destroying_ || go.destroying_ || !go.isLive() || !go.activeInHierarchy()) {
+    Ref<Component> alive(&c);
+    if (c.destroying_ || !shouldRun(c.gameObject())) {
         return;
     }
     if (!c.awoken_) {
         c.awoken_ = true;
-        guarded([&] { c.Awake(); });
+        guarded(c, "Awake", [&] { c.Awake(); });
+        if (!alive || c.destroying_ || !shouldRun(c.gameObject())) {
+            return;  // Awake destroyed or switched off its component or object
+        }
     }
-    if (c.enabled_ && !c.live_ && !c.destroying_ && go.activeInHierarchy()) {
+    if (c.enabled_ && !c.live_) {
         c.live_ = true;
         Engine::get().goLive(c);
-        guarded([&] { c.OnEnable(); });
+        guarded(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
@@ -57,32 +93,44 @@ void Lifecycle::sleep(Component& c) {
     }
     c.live_ = false;
     Engine::get().goDormant(c);
-    guarded([&] { c.OnDisable(); });
+    guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Lifecycle::wakeTree(GameObject& root) {
-    if (!root.isLive() || !root.activeInHierarchy()) {
+    if (!shouldRun(root)) {
         return;
     }
-    for (size_t i = 0; i < root.components_.size(); ++i) {
-        wake(*root.components_[i]);
-        if (!root.activeInHierarchy()) {
-            return;  // a callback switched the object off
+    for (const Ref<GameObject>& object : snapshotTree(root)) {
+        if (!object || !shouldRun(*object)) {
+            continue;  // destroyed or switched off by a callback on the way
         }
-    }
-    for (size_t i = 0; i < root.children_.size(); ++i) {
-        wakeTree(*root.children_[i]);
+        for (const Ref<Component>& c : snapshotComponents(*object)) {
+            if (!object || !shouldRun(*object)) {
+                break;
+            }
+            if (c) {
+                wake(*c);
+            }
+        }
     }
 }
 
 void Lifecycle::sleepTree(GameObject& root) {
-    for (size_t i = 0; i < root.components_.size(); ++i) {
-        Component& c = *root.components_[i];
-        sleep(c);
-        Engine::get().stopRoutinesOf(c);
-    }
-    for (size_t i = 0; i < root.children_.size(); ++i) {
-        sleepTree(*root.children_[i]);
+    for (const Ref<GameObject>& object : snapshotTree(root)) {
+        if (!object) {
+            continue;
+        }
+        for (const Ref<Component>& c : snapshotComponents(*object)) {
+            if (!object || shouldRun(*object)) {
+                break;  // destroyed, or switched on again by a callback on the way
+            }
+            if (c) {
+                // Routines first: a routine the callback starts is refused (inactive object),
+                // and one started by a reactivation must not be stopped here.
+                Engine::get().stopRoutinesOf(*c);
+                sleep(*c);
+            }
+        }
     }
 }
 
@@ -90,24 +138,37 @@ void Lifecycle::destroyComponent(Component& c) {
     if (c.destroying_) {
         return;
     }
+    Ref<Component> alive(&c);
     sleep(c);
+    if (!alive || c.destroying_) {
+        return;  // OnDisable destroyed it already
+    }
     c.destroying_ = true;
     Engine& engine = Engine::get();
     engine.stopRoutinesOf(c);
     engine.cancelTimers(c, nullptr);
     if (c.awoken_) {
-        guarded([&] { c.OnDestroy(); });
+        guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
 }
 
 void Lifecycle::destroyTree(GameObject& root) {
-    root.destroying_ = true;
-    sleepTree(root);
-    for (size_t i = 0; i < root.components_.size(); ++i) {
-        destroyComponent(*root.components_[i]);
+    std::vector<Ref<GameObject>> objects = snapshotTree(root);
+    // The whole tree is on its way out before the first callback runs, so nothing in it wakes
+    // again and destroying a part of it from a callback waits for this walk.
+    for (const Ref<GameObject>& object : objects) {
+        object->destroying_ = true;
     }
-    for (size_t i = 0; i < root.children_.size(); ++i) {
-        destroyTree(*root.children_[i]);
+    sleepTree(root);
+    for (const Ref<GameObject>& object : objects) {
+        if (!object) {
+            continue;
+        }
+        for (const Ref<Component>& c : snapshotComponents(*object)) {
+            if (c) {
+                destroyComponent(*c);
+            }
+        }
     }
 }
 
@@ -140,43 +201,40 @@ GameObject& GameObject::adoptChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     child->parent_ = this;
     child->setSceneRecursive(scene_);
-    children_.push_back(std::move(child));
+    children_.push(std::move(child));
     Lifecycle::wakeTree(ref);
     return ref;
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
-    auto search = [&](Scene* scene) -> GameObject* {
-        if (!scene) {
+    bool isPath = nameOrPath.find('/') != std::string::npos;
+    std::string suffix = "/" + nameOrPath;
+    std::function<GameObject*(GameObject&)> visit = [&](GameObject& go) -> GameObject* {
+        if (!go.activeInHierarchy()) {
             return nullptr;
         }
-        bool isPath = nameOrPath.find('/') != std::string::npos;
-        std::function<GameObject*(GameObject&)> visit = [&](GameObject& go) -> GameObject* {
-            if (!go.activeInHierarchy()) {
-                return nullptr;
-            }
-            if (isPath ? go.path() == nameOrPath || go.path().ends_with("/" + nameOrPath)
-                       : go.name == nameOrPath) {
-                return &go;
-            }
-            for (auto& child : go.children_) {
-                if (auto* found = visit(*child)) {
-                    return found;
-                }
-            }
-            return nullptr;
-        };
-        for (auto& root : scene->roots_) {
-            if (auto* found = visit(*root)) {
+        if (isPath ? go.path() == nameOrPath || go.path().ends_with(suffix)
+                   : go.name == nameOrPath) {
+            return &go;
+        }
+        for (const auto& child : go.children()) {
+            if (auto* found = visit(*child)) {
                 return found;
             }
         }
         return nullptr;
     };
-    if (auto* found = search(SceneManager::activeScene())) {
-        return found;
+    for (Scene* scene : {SceneManager::activeScene(), &SceneManager::keptScene()}) {
+        if (!scene) {
+            continue;
+        }
+        for (const auto& root : scene->roots()) {
+            if (auto* found = visit(*root)) {
+                return found;
+            }
+        }
     }
-    return search(&SceneManager::keptScene());
+    return nullptr;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -205,9 +263,13 @@ void GameObject::SetActive(bool value) {
     }
 }
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
-bool GameObject::isLive() const { return scene_ && scene_->loaded_; }
+bool GameObject::isLive() const {
+    return scene_ && scene_->loaded_;
+}
 
 Component& GameObject::addComponentInstance(std::unique_ptr<Component> component) {
     Component& ref = *component;
@@ -226,26 +288,19 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
     components_[0] = std::move(t);
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
-    return *holderOf(*this);
-}
-
-namespace {
-std::vector<std::unique_ptr<GameObject>>* holderOf(GameObject& go) {
-    if (go.parent()) {
-        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&go.parent()->children());
+detail::SiblingList* GameObject::holder() const {
+    if (parent_) {
+        return &parent_->children_;
     }
-    if (go.scene()) {
-        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&go.scene()->roots());
-    }
-    return nullptr;
+    return scene_ ? &scene_->roots_ : nullptr;
 }
-}  // namespace
 
 void GameObject::setSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) {
-        child->setSceneRecursive(scene);
+    for (const auto& child : children_.raw()) {
+        if (child) {
+            child->setSceneRecursive(scene);
+        }
     }
 }
 
@@ -259,17 +314,14 @@ void GameObject::setParent(GameObject* newParent) {
             return;
         }
     }
-    auto* holder = holderOf(*this);
-    if (!holder) {
+    detail::SiblingList* from = holder();
+    if (!from) {
         Debug::LogError("Object " + name + " belongs to no scene and cannot be moved");
         return;
     }
     bool wasLive = isLive();
     bool wasActive = activeInHierarchy();
-    auto it = std::find_if(holder->begin(), holder->end(),
-                           [this](const auto& p) { return p.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*it);
-    holder->erase(it);
+    std::unique_ptr<GameObject> self = from->take(*this);
     Scene* targetScene = newParent ? newParent->scene_ : scene_;
     if (!targetScene) {
         targetScene = SceneManager::activeScene();
@@ -277,9 +329,9 @@ void GameObject::setParent(GameObject* newParent) {
     parent_ = newParent;
     setSceneRecursive(targetScene);
     if (newParent) {
-        newParent->children_.push_back(std::move(self));
+        newParent->children_.push(std::move(self));
     } else {
-        targetScene->roots_.push_back(std::move(self));
+        targetScene->roots_.push(std::move(self));
     }
     bool nowLive = isLive();
     bool nowActive = activeInHierarchy();
@@ -291,37 +343,20 @@ void GameObject::setParent(GameObject* newParent) {
 }
 
 int GameObject::siblingIndex() const {
-    auto* holder = holderOf(const_cast<GameObject&>(*this));
-    if (!holder) {
-        return 0;
-    }
-    for (size_t i = 0; i < holder->size(); ++i) {
-        if ((*holder)[i].get() == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    detail::SiblingList* list = holder();
+    return list ? std::max(0, list->indexOf(*this)) : 0;
 }
 
 void GameObject::setSiblingIndex(int index) {
-    auto* holder = holderOf(*this);
-    if (!holder) {
-        return;
+    if (detail::SiblingList* list = holder()) {
+        list->move(*this, index);
     }
-    int from = siblingIndex();
-    int to = std::clamp(index, 0, static_cast<int>(holder->size()) - 1);
-    if (from == to) {
-        return;
-    }
-    auto self = std::move((*holder)[static_cast<size_t>(from)]);
-    holder->erase(holder->begin() + from);
-    holder->insert(holder->begin() + to, std::move(self));
 }
 
 GameObject* GameObject::findChild(const std::string& path) const {
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
-    for (const auto& child : children_) {
+    for (const auto& child : children()) {
         if (child->name == head) {
             if (slash == std::string::npos) {
                 return child.get();
@@ -376,42 +411,46 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& original, detail::RefRem
     copy->SetActive(original.activeSelf());
     return copy;
 }
-}  // namespace
 
-GameObject& Instantiate(const GameObject& original, Transform* parent) {
+// Copies a tree with every handle copied inside it re-pointed at the copies. The remap is the
+// current one only while copying, also when a copy constructor throws.
+std::unique_ptr<GameObject> copyTree(const GameObject& original) {
     detail::RefRemap remap;
-    detail::RefRemap* previous = detail::RefRemap::current();
-    detail::RefRemap::current() = &remap;
+    struct Scope {
+        detail::RefRemap* previous = detail::RefRemap::current();
+        explicit Scope(detail::RefRemap& remap) { detail::RefRemap::current() = &remap; }
+        ~Scope() { detail::RefRemap::current() = previous; }
+        Scope(const Scope&) = delete;
+    };
     std::unique_ptr<GameObject> copy;
-    try {
+    {
+        Scope scope(remap);
         copy = cloneTree(original, remap);
-    } catch (...) {
-        detail::RefRemap::current() = previous;
-        throw;
     }
-    detail::RefRemap::current() = previous;
     remap.apply();
+    return copy;
+}
+
+GameObject& place(std::unique_ptr<GameObject> copy, Transform* parent) {
     if (parent) {
         return parent->gameObject().adoptChild(std::move(copy));
     }
     return SceneManager::activeScene()->adoptRoot(std::move(copy));
 }
+}  // namespace
+
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+    return place(copyTree(original), parent);
+}
 
 GameObject& Instantiate(const GameObject& original, Transform* parent, Vector3 position,
                         float rotationZ) {
-    // Place the copy before it wakes so Awake sees its final position.
-    detail::RefRemap remap;
-    detail::RefRemap* previous = detail::RefRemap::current();
-    detail::RefRemap::current() = &remap;
-    std::unique_ptr<GameObject> copy = cloneTree(original, remap);
-    detail::RefRemap::current() = previous;
-    remap.apply();
-    GameObject* raw = copy.get();
-    // Temporarily hold it inactive so that adopting does not wake it yet.
-    bool active = raw->activeSelf();
-    raw->SetActive(false);
-    GameObject& placed = parent ? parent->gameObject().adoptChild(std::move(copy))
-                                : SceneManager::activeScene()->adoptRoot(std::move(copy));
+    std::unique_ptr<GameObject> copy = copyTree(original);
+    // Place the copy before it wakes so Awake sees its final position: it is held inactive
+    // while it is adopted.
+    bool active = copy->activeSelf();
+    copy->SetActive(false);
+    GameObject& placed = place(std::move(copy), parent);
     placed.transform().position(position);
     placed.transform().eulerAngles({0, 0, rotationZ});
     placed.SetActive(active);
@@ -436,18 +475,17 @@ void DestroyImmediate(GameObject* object) {
     if (!object || object->destroying_) {
         return;
     }
+    Ref<GameObject> alive(object);
     Lifecycle::destroyTree(*object);
-    auto* holder = holderOf(*object);
-    if (!holder) {
+    if (!alive) {
+        return;  // a callback destroyed an object above it, and this one with it
+    }
+    detail::SiblingList* list = object->holder();
+    if (!list) {
         Debug::LogError("Object " + object->name + " belongs to no scene; its owner deletes it");
         return;
     }
-    auto it = std::find_if(holder->begin(), holder->end(),
-                           [object](const auto& p) { return p.get() == object; });
-    if (it != holder->end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        holder->erase(it);
-    }
+    std::unique_ptr<GameObject> doomed = list->take(*object);
 }
 
 void DestroyImmediate(Component* component) {
@@ -459,9 +497,12 @@ void DestroyImmediate(Component* component) {
         Debug::LogError("The Transform of " + go.name + " cannot be removed; destroy the object");
         return;
     }
+    Ref<GameObject> owner(&go);
     Lifecycle::destroyComponent(*component);
-    auto& comps = const_cast<std::vector<std::unique_ptr<Component>>&>(go.components());
-    std::erase_if(comps, [component](const auto& c) { return c.get() == component; });
+    if (!owner) {
+        return;  // its callbacks destroyed the object, the component with it
+    }
+    std::erase_if(go.components_, [component](const auto& c) { return c.get() == component; });
 }
 
 void DontDestroyOnLoad(GameObject& object) {
@@ -473,16 +514,16 @@ void DontDestroyOnLoad(GameObject& object) {
     if (root->scene() == &kept) {
         return;
     }
-    auto* holder = holderOf(*root);
-    if (!holder) {
+    detail::SiblingList* list = root->holder();
+    if (!list) {
         return;
     }
-    auto it = std::find_if(holder->begin(), holder->end(),
-                           [root](const auto& p) { return p.get() == root; });
-    std::unique_ptr<GameObject> self = std::move(*it);
-    holder->erase(it);
+    std::unique_ptr<GameObject> self = list->take(*root);
+    if (!self) {
+        return;
+    }
     self->setSceneRecursive(&kept);
-    kept.roots_.push_back(std::move(self));
+    kept.roots_.push(std::move(self));
 }
 
 }  // namespace engine

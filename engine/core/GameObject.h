@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SiblingList.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ void reportUncopyable(const Component& original);
 // A named node of a scene: it owns its Transform (always its first component), its other
 // components in the order they were added, and its child objects.
 class GameObject : public Object {
-public:
+  public:
     // Creates an object that belongs to no scene yet (a template, or a node being built).
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
@@ -42,6 +43,8 @@ public:
     Scene* scene() const;
     // True when the object is part of a loaded scene, so its components run.
     bool isLive() const;
+    // True from the moment the object (or an object above it) starts being destroyed.
+    bool isDestroying() const { return destroying_; }
 
     // Adds a component of type T (constructed with `args`) and wakes it when the object is live.
     template <typename T, typename... Args>
@@ -77,7 +80,7 @@ public:
 
     // Hierarchy (Transform forwards here).
     GameObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_.objects(); }
     // Moves this object under `newParent` (null: to the root of its scene, or of the active
     // scene for templates being placed).
     void setParent(GameObject* newParent);
@@ -88,20 +91,24 @@ public:
     // Path from the scene root, names joined with '/'.
     std::string path() const;
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;
     friend struct Lifecycle;
     friend void DestroyImmediate(GameObject*);
+    friend void DestroyImmediate(Component*);
     friend void DontDestroyOnLoad(GameObject&);
+    friend class detail::SiblingList;
 
-    std::vector<std::unique_ptr<GameObject>>& siblings();
+    // The list this object is held in: its parent's children or its scene's roots.
+    detail::SiblingList* holder() const;
     void setSceneRecursive(Scene* scene);
 
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    detail::SiblingList children_;
+    size_t slot_ = 0;  // index in the holder's list (a hint)
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool active_ = true;
@@ -150,7 +157,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (T* own = GetComponent<T>()) {
         return own;
     }
-    for (const auto& child : children_) {
+    for (const auto& child : children()) {
         if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
             return found;
         }
@@ -167,7 +174,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     for (T* c : GetComponents<T>()) {
         out.push_back(c);
     }
-    for (const auto& child : children_) {
+    for (const auto& child : children()) {
         for (T* c : child->GetComponentsInChildren<T>(includeInactive)) {
             out.push_back(c);
         }

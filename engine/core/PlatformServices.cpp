@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/Statics.h"
 
 namespace engine {
@@ -13,7 +14,9 @@ struct ServiceState {
     bool analytics = true;
     int analyticsOff = 0;
 };
-ServiceState& state() { return StaticSlot<ServiceState>::get(); }
+ServiceState& state() {
+    return StaticSlot<ServiceState>::get();
+}
 }  // namespace
 
 void PlatformServices::SetCrashMetadata(const std::string& key, const std::string& value) {
@@ -25,7 +28,9 @@ const std::map<std::string, std::string>& PlatformServices::crashMetadata() {
 void PlatformServices::InitializeOnlineServices(std::function<void(bool)> done) {
     state().pending.push_back(std::move(done));
 }
-void PlatformServices::setOnlineServicesOutcome(bool success) { state().outcome = success; }
+void PlatformServices::setOnlineServicesOutcome(bool success) {
+    state().outcome = success;
+}
 void PlatformServices::deliverPending() {
     auto& s = state();
     if (s.pending.empty()) {
@@ -33,8 +38,9 @@ void PlatformServices::deliverPending() {
     }
     auto pending = std::move(s.pending);
     s.pending.clear();
+    bool outcome = s.outcome;
     for (auto& done : pending) {
-        done(s.outcome);
+        ExceptionBoundary::call(nullptr, "online services callback", [&] { done(outcome); });
     }
 }
 void PlatformServices::setAnalyticsEnabled(bool enabled) {
@@ -43,7 +49,11 @@ void PlatformServices::setAnalyticsEnabled(bool enabled) {
     }
     state().analytics = enabled;
 }
-bool PlatformServices::analyticsEnabled() { return state().analytics; }
-int PlatformServices::analyticsDisableCount() { return state().analyticsOff; }
+bool PlatformServices::analyticsEnabled() {
+    return state().analytics;
+}
+int PlatformServices::analyticsDisableCount() {
+    return state().analyticsOff;
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 Scene::~Scene() = default;
 
 GameObject* Scene::findRoot(const std::string& name) const {
-    for (const auto& root : roots_) {
+    for (const auto& root : roots()) {
         if (root->name == name) {
             return root.get();
         }
@@ -20,7 +20,7 @@ GameObject& Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     GameObject& ref = *root;
     root->parent_ = nullptr;
     root->setSceneRecursive(this);
-    roots_.push_back(std::move(root));
+    roots_.push(std::move(root));
     Lifecycle::wakeTree(ref);
     return ref;
 }

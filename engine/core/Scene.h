@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SiblingList.h"
+
 namespace engine {
 
 class GameObject;
 
 // A loaded scene: a name and the root objects it owns, in order.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -21,14 +23,14 @@ public:
     bool isLoaded() const { return loaded_; }
     // Engine use: the scene's objects may run from now on.
     void markLoaded() { loaded_ = true; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_.objects(); }
     // Root object by name, or null.
     GameObject* findRoot(const std::string& name) const;
     // Takes ownership of a root object built outside any scene and wakes it when the scene is
     // loaded.
     GameObject& adoptRoot(std::unique_ptr<GameObject> root);
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class Engine;
@@ -36,7 +38,7 @@ private:
 
     std::string name_;
     bool loaded_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    detail::SiblingList roots_;
 };
 
 }  // namespace engine

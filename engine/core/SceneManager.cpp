@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,8 @@ struct Pending {
     std::string name;
     std::shared_ptr<AsyncOperation> operation;
     int framesToWait = 0;
+    // Asynchronous loads this one overtook: they end when it does, so their waiters wake.
+    std::vector<std::shared_ptr<AsyncOperation>> overtaken;
 };
 
 struct SceneState {
@@ -31,13 +34,47 @@ struct SceneState {
     }
 };
 
-SceneState& state() { return StaticSlot<SceneState>::get(); }
+SceneState& state() {
+    return StaticSlot<SceneState>::get();
+}
 
-void destroyRoots(Scene& scene) {
-    // Callbacks first for every root, so OnDestroy of one may still see the others.
-    for (size_t i = 0; i < scene.roots().size(); ++i) {
-        Lifecycle::destroyTree(*scene.roots()[i]);
+std::vector<Ref<GameObject>> rootHandles(const Scene& scene) {
+    std::vector<Ref<GameObject>> out;
+    out.reserve(scene.roots().size());
+    for (const auto& root : scene.roots()) {
+        out.emplace_back(root.get());
     }
+    return out;
+}
+
+void destroyTrees(const std::vector<Ref<GameObject>>& roots) {
+    // Callbacks first for every root, so OnDestroy of one may still see the others.
+    for (const Ref<GameObject>& root : roots) {
+        if (root && !root->isDestroying()) {
+            Lifecycle::destroyTree(*root);
+        }
+    }
+}
+
+void wakeRoots(Scene& scene) {
+    for (const Ref<GameObject>& root : rootHandles(scene)) {
+        if (root) {
+            Lifecycle::wakeTree(*root);
+        }
+    }
+}
+
+// Replaces the pending switch; an asynchronous load it replaces ends with the new one.
+void setPending(Pending next) {
+    auto& pending = state().pending;
+    if (pending) {
+        next.overtaken = std::move(pending->overtaken);
+        if (pending->operation) {
+            pending->operation->markSuperseded();
+            next.overtaken.push_back(std::move(pending->operation));
+        }
+    }
+    pending = std::move(next);
 }
 }  // namespace
 
@@ -45,7 +82,9 @@ void SceneManager::registerScene(const std::string& name, SceneBuilder builder) 
     state().builders[name] = std::move(builder);
 }
 
-bool SceneManager::hasScene(const std::string& name) { return state().builders.count(name) > 0; }
+bool SceneManager::hasScene(const std::string& name) {
+    return state().builders.count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::sceneNames() {
     std::vector<std::string> out;
@@ -60,7 +99,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not registered");
         return;
     }
-    state().pending = Pending{name, nullptr, 0};
+    setPending(Pending{name, nullptr, 0, {}});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -69,18 +108,32 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    state().pending = Pending{name, op, 1};
+    setPending(Pending{name, op, 1, {}});
     return op;
 }
 
-std::string SceneManager::activeSceneName() { return state().active->name(); }
-Scene* SceneManager::activeScene() { return state().active.get(); }
-Scene& SceneManager::keptScene() { return *state().kept; }
-bool SceneManager::switchPending() { return state().pending.has_value(); }
+std::string SceneManager::activeSceneName() {
+    return state().active->name();
+}
+Scene* SceneManager::activeScene() {
+    return state().active.get();
+}
+Scene& SceneManager::keptScene() {
+    return *state().kept;
+}
+bool SceneManager::switchPending() {
+    return state().pending.has_value();
+}
 
-Event<const std::string&>& SceneManager::sceneLoading() { return state().loading; }
-Event<const std::string&>& SceneManager::sceneLoaded() { return state().loaded; }
-Event<const std::string&>& SceneManager::sceneUnloaded() { return state().unloaded; }
+Event<const std::string&>& SceneManager::sceneLoading() {
+    return state().loading;
+}
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    return state().loaded;
+}
+Event<const std::string&>& SceneManager::sceneUnloaded() {
+    return state().unloaded;
+}
 
 void SceneManager::processPendingSwitch() {
     auto& s = state();
@@ -97,44 +150,54 @@ void SceneManager::processPendingSwitch() {
     }
     Pending p = std::move(*s.pending);
     s.pending.reset();
-    s.loading.invoke(p.name);
+    s.loading.raise(p.name);
 
     // The old scene stays active while its objects go, so OnDestroy code that creates objects
     // (a singleton fetched on the way out) has a scene to put them in; they go with it.
     Scene& leaving = *s.active;
     while (!leaving.roots().empty()) {
-        destroyRoots(leaving);
-        leaving.roots_.clear();
+        std::vector<Ref<GameObject>> roots = rootHandles(leaving);
+        destroyTrees(roots);
+        for (const Ref<GameObject>& root : roots) {
+            if (root) {
+                std::unique_ptr<GameObject> doomed = leaving.roots_.take(*root);
+            }
+        }
     }
-    std::string oldName = leaving.name();
-    s.active.reset();
-    if (!oldName.empty()) {
-        s.unloaded.invoke(oldName);
-    }
+    std::string oldName = s.active->name();
 
+    // The new scene is active from here on, before its objects exist: code run by the
+    // unloaded listeners that creates objects puts them there, and they wake with the scene.
     s.active = std::make_unique<Scene>(p.name);
+    if (!oldName.empty()) {
+        s.unloaded.raise(oldName);
+    }
     Scene& scene = *s.active;
     // Objects created while the builder runs stay asleep, then wake in order.
     try {
         s.builders[p.name](scene);
     } catch (const std::exception& e) {
         Debug::LogError("Scene '" + p.name + "' failed to load: " + e.what());
+    } catch (...) {
+        Debug::LogError("Scene '" + p.name + "' failed to load: " +
+                        ExceptionBoundary::message(std::current_exception()));
     }
     scene.loaded_ = true;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        Lifecycle::wakeTree(*scene.roots_[i]);
-    }
-    s.loaded.invoke(p.name);
+    wakeRoots(scene);
+    s.loaded.raise(p.name);
     if (p.operation) {
         p.operation->finish();
+    }
+    for (const auto& op : p.overtaken) {
+        op->finish();
     }
 }
 
 void SceneManager::unloadAll() {
     auto& s = state();
     s.pending.reset();
-    destroyRoots(*s.active);
-    destroyRoots(*s.kept);
+    destroyTrees(rootHandles(*s.active));
+    destroyTrees(rootHandles(*s.kept));
     s.active = SceneState::makeLoaded("");
     s.kept = SceneState::makeLoaded("DontDestroyOnLoad");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace engine {
 
@@ -8,7 +10,7 @@ namespace engine {
 // of the system registers how to forget itself, so a test (or a second run in one process)
 // starts from nothing.
 class Statics {
-public:
+  public:
     // Registers a reset; called once per piece of state, when it is first created.
     static void registerReset(std::function<void()> reset);
     // Runs every registered reset (newest first) and forgets them.
@@ -19,21 +21,31 @@ public:
 // awkward with resets, so singletons call `StaticSlot<T>::get()` which re-creates after a reset.
 template <typename T>
 class StaticSlot {
-public:
+  public:
+    // Safe from any thread: threads that log read slots while the main thread creates them.
     static T& get() {
-        if (!instance_) {
-            instance_ = new T();
-            Statics::registerReset([] {
-                delete instance_;
-                instance_ = nullptr;
-            });
+        if (T* existing = instance_.load(std::memory_order_acquire)) {
+            return *existing;
         }
-        return *instance_;
+        std::lock_guard lock(mutex_);  // recursive: a constructor may fetch other state of T's
+        if (T* existing = instance_.load(std::memory_order_acquire)) {
+            return *existing;
+        }
+        T* made = new T();
+        instance_.store(made, std::memory_order_release);
+        Statics::registerReset([] {
+            std::lock_guard resetLock(mutex_);
+            // The slot still answers while the old state goes, as destructors may look.
+            delete instance_.load(std::memory_order_acquire);
+            instance_.store(nullptr, std::memory_order_release);
+        });
+        return *made;
     }
-    static bool exists() { return instance_ != nullptr; }
+    static bool exists() { return instance_.load(std::memory_order_acquire) != nullptr; }
 
-private:
-    static inline T* instance_ = nullptr;
+  private:
+    static inline std::atomic<T*> instance_{nullptr};
+    static inline std::recursive_mutex mutex_;
 };
 
 }  // namespace engine

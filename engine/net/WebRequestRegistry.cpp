@@ -14,7 +14,7 @@ WebRequestRegistry& WebRequestRegistry::get() {
     if (fresh) {
         // The hook list forgets its hooks on the same reset that removes this registry, so a
         // new registry always registers a new hook.
-        FrameHooks::add(FramePhase::BeginFrame, [] {
+        FrameHooks::add(FramePhase::BeginFrame, HookOrder::Network, [] {
             if (WebRequestRegistry* r = existing()) {
                 r->poll();
             }

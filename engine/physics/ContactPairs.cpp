@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -172,13 +172,7 @@ void ContactPairs::deliver(Collider2D& self, Collider2D& other,
             if (!c) {
                 continue;
             }
-            try {
-                call(*c);
-            } catch (const std::exception& e) {
-                Debug::LogException(e, c.get());
-            } catch (...) {
-                Debug::LogException("unknown exception in a contact callback", c.get());
-            }
+            ExceptionBoundary::call(c.get(), "contact callback", [&] { call(*c); });
         }
     }
 }

@@ -110,14 +110,14 @@ PhysicsWorld::PhysicsWorld()
     // Sleeping bodies ignore colliders moved onto them by their transforms; the scenes are
     // small, so every body stays awake.
     world_.SetAllowSleeping(false);
-    FrameHooks::add(FramePhase::BeginFrame, [] {
+    FrameHooks::add(FramePhase::BeginFrame, HookOrder::Physics, [] {
         if (PhysicsWorld* w = current()) {
             w->syncTransforms();
         }
         // After the sync: the pointer meets colliders where their objects are now.
         PointerNotifications::process(pointedObject);
     });
-    FrameHooks::add(FramePhase::PhysicsStep, [] {
+    FrameHooks::add(FramePhase::PhysicsStep, HookOrder::Physics, [] {
         if (PhysicsWorld* w = current()) {
             w->step(Time::fixedDeltaTime());
         }

@@ -48,7 +48,7 @@ RenderSystem& RenderSystem::get() {
 }
 
 RenderSystem::RenderSystem() {
-    hook_ = FrameHooks::add(FramePhase::Draw, [] {
+    hook_ = FrameHooks::add(FramePhase::Draw, HookOrder::Render, [] {
         if (StaticSlot<RenderSystem>::exists()) {
             RenderSystem::get().presentFrame();
         }

@@ -37,6 +37,8 @@ class TweenData {
     // True when this tween animates `target` (which must be alive).
     bool targets(const Object* target) const { return hasTarget_ && target_.get() == target; }
     TweenChannel* channel() const { return channel_.get(); }
+    // The animated object, or null (none, or gone).
+    Object* target() const { return target_.get(); }
 
     float duration = 0;
     float delay = 0;

@@ -1,8 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
-#include <exception>
-
-#include "engine/core/Debug.h"
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -14,7 +12,7 @@ TweenRunner& TweenRunner::get() {
 }
 
 TweenRunner::TweenRunner() {
-    hook_ = FrameHooks::add(FramePhase::Tweens, [] {
+    hook_ = FrameHooks::add(FramePhase::Tweens, HookOrder::Tweens, [] {
         if (StaticSlot<TweenRunner>::exists()) {
             StaticSlot<TweenRunner>::get().update();
         }
@@ -47,14 +45,10 @@ void TweenRunner::update() {
         if (!tween->listed() || tween->createdFrame >= frame) {
             continue;
         }
-        try {
-            tween->advance(tween->unscaled ? unscaledDt : dt);
-        } catch (const std::exception& e) {
+        // A callback that throws ends its own tween only.
+        if (!ExceptionBoundary::call(tween->target(), "tween",
+                                     [&] { tween->advance(tween->unscaled ? unscaledDt : dt); })) {
             tween->kill();
-            Debug::LogException(e);
-        } catch (...) {
-            tween->kill();
-            Debug::LogException("unknown exception in a tween");
         }
     }
     compact();

@@ -4,7 +4,7 @@ namespace engine::ui {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) {
-        onClick.invoke();
+        onClick.raise();
     }
 }
 

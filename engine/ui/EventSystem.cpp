@@ -26,6 +26,15 @@ GameObject* commonRoot(GameObject* a, GameObject* b) {
     }
     return nullptr;
 }
+
+// Handles of `from` and its parents up to (not including) `root`.
+std::vector<Ref<GameObject>> chainBelow(GameObject* from, GameObject* root) {
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* t = from; t && t != root; t = t->parent()) {
+        chain.emplace_back(t);
+    }
+    return chain;
+}
 }  // namespace
 
 EventSystem::EventSystem() : pointer_(this) {}
@@ -57,12 +66,20 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
         return;
     }
     selecting_ = true;
+    Ref<Component> self(this);
+    Ref<GameObject> next(object);  // a deselect handler may destroy it
     BaseEventData data(this);
     ExecuteEvents::Execute<IDeselectHandler>(selected_.get(),
                                              [&](IDeselectHandler& h) { h.OnDeselect(data); });
-    selected_ = Ref<GameObject>(object);
-    ExecuteEvents::Execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.OnSelect(data); });
-    selecting_ = false;
+    if (!self) {
+        return;
+    }
+    selected_ = next;
+    ExecuteEvents::Execute<ISelectHandler>(next.get(),
+                                           [&](ISelectHandler& h) { h.OnSelect(data); });
+    if (self) {
+        selecting_ = false;
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -103,7 +120,7 @@ void EventSystem::Process() {
             return;
         }
     }
-    processMove(over.get());
+    processMove(over);
     if (self && Input::GetMouseButton(0)) {
         processDrag();
     }
@@ -147,14 +164,15 @@ void EventSystem::processPress(const Ref<GameObject>& over) {
     p.pointerPressRaycast = p.pointerCurrentRaycast;
     deselectIfSelectionChanged(over.get());
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
-    Ref<GameObject> pressedRef(pressed);
+    // Held by handle: the down handler may destroy its own object.
+    Ref<GameObject> pressedRef(ExecuteEvents::GetEventHandler<IPointerDownHandler>(over.get()));
+    ExecuteEvents::Execute<IPointerDownHandler>(
+        pressedRef.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     if (!pressedRef) {
         pressedRef =
             Ref<GameObject>(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get()));
     }
-    pressed = pressedRef.get();
+    GameObject* pressed = pressedRef.get();
     float now = Time::unscaledTime();
     if (pressed && pressed == p.lastPress.get() && now - p.clickTime < kDoubleClickSeconds) {
         ++p.clickCount;
@@ -193,7 +211,7 @@ void EventSystem::processRelease(const Ref<GameObject>& over) {
     p.pointerDrag = nullptr;
 }
 
-void EventSystem::processMove(GameObject* over) {
+void EventSystem::processMove(const Ref<GameObject>& over) {
     PointerEventData& p = pointer_;
     std::erase_if(p.hovered, [](const Ref<GameObject>& h) { return !h; });
     if (!over || !p.pointerEnter) {
@@ -208,20 +226,31 @@ void EventSystem::processMove(GameObject* over) {
             return;
         }
     }
-    if (p.pointerEnter.get() == over) {
+    if (!over || p.pointerEnter == over) {
+        p.pointerEnter = over;  // an exit handler may have destroyed the object now under it
         return;
     }
-    GameObject* root = commonRoot(p.pointerEnter.get(), over);
-    for (GameObject* t = p.pointerEnter.get(); t && t != root; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(
-            t, [&](IPointerExitHandler& e) { e.OnPointerExit(p); });
-        std::erase_if(p.hovered, [t](const Ref<GameObject>& h) { return h.get() == t; });
+    // Enter and exit handlers may destroy or move any object of either chain: both chains are
+    // taken as handles before the first handler runs, and a handle that died is skipped.
+    GameObject* root = commonRoot(p.pointerEnter.get(), over.get());
+    std::vector<Ref<GameObject>> leaving = chainBelow(p.pointerEnter.get(), root);
+    std::vector<Ref<GameObject>> entering = chainBelow(over.get(), root);
+    for (const Ref<GameObject>& t : leaving) {
+        if (GameObject* left = t.get()) {
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                left, [&](IPointerExitHandler& e) { e.OnPointerExit(p); });
+        }
+        std::erase_if(p.hovered, [&t](const Ref<GameObject>& h) { return !h || h == t; });
     }
-    p.pointerEnter = Ref<GameObject>(over);
-    for (GameObject* t = over; t && t != root; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(
-            t, [&](IPointerEnterHandler& e) { e.OnPointerEnter(p); });
-        p.hovered.emplace_back(t);
+    p.pointerEnter = over;
+    for (const Ref<GameObject>& t : entering) {
+        if (GameObject* entered = t.get()) {
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                entered, [&](IPointerEnterHandler& e) { e.OnPointerEnter(p); });
+            if (t) {
+                p.hovered.push_back(t);
+            }
+        }
     }
 }
 

@@ -48,7 +48,7 @@ class EventSystem : public Component {
     void sendUpdateToSelected();
     void processPress(const Ref<GameObject>& over);
     void processRelease(const Ref<GameObject>& over);
-    void processMove(GameObject* over);
+    void processMove(const Ref<GameObject>& over);
     void processDrag();
     // The wheel goes to the nearest object at or above the one under the pointer that takes it.
     void processScroll(GameObject* over);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ExceptionBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -34,6 +35,7 @@ GameObject* GetEventHandler(GameObject* object) {
 
 // Calls `fn(handler)` on every live component of the object taking events of H, in component
 // order; true when there was one. Handlers may destroy objects: each is checked before its call.
+// A handler that throws is logged and the next one is called.
 template <typename H, typename Fn>
 bool Execute(GameObject* object, Fn&& fn) {
     if (!object) {
@@ -47,7 +49,7 @@ bool Execute(GameObject* object, Fn&& fn) {
     }
     for (auto& target : targets) {
         if (Component* c = target.get(); c && c->isActiveAndEnabled()) {
-            fn(*dynamic_cast<H*>(c));
+            ExceptionBoundary::call(c, "UI event handler", [&] { fn(*dynamic_cast<H*>(c)); });
         }
     }
     return !targets.empty();

@@ -94,7 +94,7 @@ void InputField::setText(const std::string& value, bool notify) {
     text_ = v;
     showText();
     if (notify) {
-        onValueChanged.invoke(text_);
+        onValueChanged.raise(text_);
     }
 }
 
@@ -147,7 +147,7 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused_ = false;
-    onEndEdit.invoke(text_);
+    onEndEdit.raise(text_);
 }
 
 void InputField::OnPointerClick(PointerEventData&) {

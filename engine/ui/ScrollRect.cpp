@@ -104,7 +104,7 @@ void ScrollRect::moveContent(Vector2 anchored) {
         return;
     }
     c->anchoredPosition(anchored);
-    onValueChanged.invoke(normalizedPosition());
+    onValueChanged.raise(normalizedPosition());
 }
 
 Vector2 ScrollRect::normalizedPosition() const {

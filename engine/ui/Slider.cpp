@@ -50,7 +50,7 @@ void Slider::set(float v, bool notify) {
     value_ = clamped;
     updateVisuals();
     if (notify) {
-        onValueChanged.invoke(value_);
+        onValueChanged.raise(value_);
     }
 }
 

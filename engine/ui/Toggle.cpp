@@ -20,7 +20,7 @@ void Toggle::set(bool value, bool notify) {
     isOn_ = value;
     showGraphic();
     if (notify) {
-        onValueChanged.invoke(isOn_);
+        onValueChanged.raise(isOn_);
     }
 }
 

@@ -228,13 +228,13 @@ UiSystem::UiSystem() {
             UiSystem::get().fillQueue(queue);
         }
     });
-    FrameHooks::add(FramePhase::BeginFrame, [] {
+    FrameHooks::add(FramePhase::BeginFrame, HookOrder::Ui, [] {
         if (UiSystem::exists()) {
             UiSystem::get().routeInput();
         }
     });
     // Between frames the rectangles are laid out, also those of a scene loaded just now.
-    FrameHooks::add(FramePhase::EndOfFrame, [] {
+    FrameHooks::add(FramePhase::EndOfFrame, HookOrder::Ui, [] {
         if (UiSystem::exists()) {
             UiSystem::get().updateCanvases();
         }

@@ -30,7 +30,7 @@ constexpr double kSoundLead = 0.1;
 struct LivePlayers {
     std::vector<Ref<VideoPlayer>> players;
     LivePlayers() {
-        FrameHooks::add(FramePhase::BeginFrame, [] {
+        FrameHooks::add(FramePhase::BeginFrame, HookOrder::Video, [] {
             if (!StaticSlot<LivePlayers>::exists()) {
                 return;
             }
@@ -293,7 +293,7 @@ void VideoPlayer::upload() {
 
 bool VideoPlayer::raise(VideoEvent event, VideoErrorCode code) {
     Ref<VideoPlayer> self(this);
-    stateChanged.invoke(*this, event, code);
+    stateChanged.raise(*this, event, code);
     return static_cast<bool>(self);
 }
 

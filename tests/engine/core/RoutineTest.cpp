@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> log;
     std::vector<int> frames;
     bool flag = false;
@@ -50,7 +50,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     engine::testing::Harness h;
     Waiter& w = GameObject::Create("w").AddComponent<Waiter>();
 };
@@ -76,8 +76,8 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentResumesWhenItEnds) {
     w.StartCoroutine(w.Parent());
     EXPECT_EQ(w.log, (std::vector<std::string>{"parent start", "child start"}));
     h.step();
-    EXPECT_EQ(w.log, (std::vector<std::string>{"parent start", "child start", "child end",
-                                               "parent end"}));
+    EXPECT_EQ(w.log,
+              (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
 }
 
 TEST_F(RoutineTest, RoutinesStopWithTheirObjectDeactivationOrDestruction) {
@@ -126,4 +126,65 @@ TEST_F(RoutineTest, InvokeRepeatingAndCancel) {
     EXPECT_EQ(calls, 3);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsAnErrorNamingItAndStartsNothing) {
+    auto& parent = GameObject::Create("Panel");
+    auto& child = GameObject::Create("Button", &parent.transform());
+    auto& waiter = child.AddComponent<Waiter>();
+    parent.SetActive(false);
+    Coroutine c = waiter.StartCoroutine(waiter.Parent());
+    EXPECT_FALSE(c);
+    EXPECT_TRUE(waiter.log.empty());
+    EXPECT_TRUE(h.logs().contains(LogType::Error,
+                                  "Routine not started: the object Panel/Button is inactive"));
+    parent.SetActive(true);
+    h.runFrames(2);
+    EXPECT_TRUE(waiter.log.empty());  // nothing was kept to run later either
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
+    w.StartCoroutine(w.Forever());
+    w.enabled(false);
+    h.runFrames(2);
+    EXPECT_EQ(w.log.size(), 2u);
+    w.enabled(true);
+    w.gameObject().SetActive(false);
+    w.gameObject().SetActive(true);
+    h.runFrames(2);
+    EXPECT_EQ(w.log.size(), 2u);  // reactivating does not bring them back
+    w.StartCoroutine(w.Forever());
+    h.runFrames(1);
+    EXPECT_EQ(w.log.size(), 3u);
+}
+
+TEST_F(RoutineTest, StoppingEveryRoutineOfOneComponentLeavesOthersRunning) {
+    auto& other = GameObject::Create("other").AddComponent<Waiter>();
+    w.StartCoroutine(w.Forever());
+    other.StartCoroutine(other.Forever());
+    h.step();
+    w.StopAllCoroutines();
+    w.StartCoroutine(w.UntilFlag());  // started after the stop: it runs
+    w.flag = true;
+    h.runFrames(2);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"tick", "flag"}));
+    EXPECT_EQ(other.log.size(), 3u);
+}
+
+TEST_F(RoutineTest, CancelInvokeOfAllLeavesLaterTimersAndOtherComponents) {
+    auto& other = GameObject::Create("other").AddComponent<Waiter>();
+    int mine = 0, theirs = 0;
+    w.InvokeRepeating([&] { ++mine; }, 0, 0.1f);
+    other.InvokeRepeating([&] { ++theirs; }, 0, 0.1f);
+    h.runFor(0.25f);
+    w.CancelInvoke();
+    EXPECT_FALSE(w.IsInvoking());
+    w.Invoke([&] { mine += 100; }, 0.1f);
+    EXPECT_TRUE(w.IsInvoking());
+    int before = mine;
+    h.runFor(0.3f);
+    EXPECT_EQ(mine, before + 100);
+    EXPECT_GT(theirs, 4);
+}
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
@@ -14,13 +16,13 @@ namespace {
 std::vector<std::string> events;
 
 class Tracker : public Component {
-public:
+  public:
     void Awake() override { events.push_back(name() + ":Awake"); }
     void OnDestroy() override { events.push_back(name() + ":OnDestroy"); }
 };
 
 class SceneSwitchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         events.clear();
         for (std::string scene : {"One", "Two"}) {
@@ -83,7 +85,7 @@ TEST_F(SceneSwitchTest, UnknownSceneIsAnErrorAndChangesNothing) {
 }
 
 class Holder : public Component {
-public:
+  public:
     Ref<GameObject> inner;
     Ref<GameObject> outer;
 };
@@ -124,12 +126,13 @@ TEST_F(SceneSwitchTest, WorldPositionThroughRotatedAndScaledParent) {
 namespace {
 // Fetches a helper object on its way out, as singletons do.
 class CreatesOnDestroy : public Component {
-public:
+  public:
     void OnDestroy() override { GameObject::Create("made while leaving"); }
 };
 
 TEST_F(SceneSwitchTest, ObjectsCreatedWhileASceneIsLeavingGoWithIt) {
-    h.registerScene("Leaving", [](Scene&) { GameObject::Create("x").AddComponent<CreatesOnDestroy>(); });
+    h.registerScene("Leaving",
+                    [](Scene&) { GameObject::Create("x").AddComponent<CreatesOnDestroy>(); });
     h.loadScene("Leaving");
     h.loadScene("One");
     EXPECT_EQ(SceneManager::activeSceneName(), "One");
@@ -137,7 +140,7 @@ TEST_F(SceneSwitchTest, ObjectsCreatedWhileASceneIsLeavingGoWithIt) {
 }
 
 class OwnsEvent : public Component {
-public:
+  public:
     Event<> fired;
 };
 
@@ -149,5 +152,128 @@ TEST_F(SceneSwitchTest, ListenerThatDestroysTheEventsOwnerEndsTheDispatch) {
     owner.fired.invoke();
     EXPECT_EQ(later, 0);
     EXPECT_EQ(GameObject::Find("owner"), nullptr);
+}
+}  // namespace
+
+namespace {
+// A component singleton: made on first use in whatever scene is active.
+class Registry : public Component {
+  public:
+    static Registry& instance() {
+        if (!current) {
+            current = Ref<Registry>(&GameObject::Create("Registry").AddComponent<Registry>());
+        }
+        return *current;
+    }
+    static inline Ref<Registry> current;
+};
+
+TEST_F(SceneSwitchTest, ASceneIsActiveDuringEveryCallbackOfASwitch) {
+    h.loadScene("One");
+    std::vector<std::string> seen;
+    auto note = [&](const std::string& when) {
+        Scene* active = SceneManager::activeScene();
+        ASSERT_NE(active, nullptr) << when;
+        seen.push_back(when + " in " + active->name());
+        Registry::instance();
+    };
+    SceneManager::sceneLoading().add([&](const std::string&) { note("loading"); });
+    SceneManager::sceneUnloaded().add([&](const std::string&) { note("unloaded"); });
+    SceneManager::sceneLoaded().add([&](const std::string&) { note("loaded"); });
+    Registry::current = nullptr;
+    h.loadScene("Two");
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"loading in One", "unloaded in Two", "loaded in Two"}));
+    // Made while One was leaving, it went with One; made again in Two, it lives there and runs.
+    ASSERT_TRUE(Registry::current);
+    EXPECT_EQ(Registry::current->gameObject().scene(), SceneManager::activeScene());
+    EXPECT_TRUE(Registry::current->isActiveAndEnabled());
+    Registry::current = nullptr;
+}
+
+TEST_F(SceneSwitchTest, OvertakenAsynchronousLoadStillWakesItsWaiters) {
+    h.loadScene("One");
+    for (bool secondIsAsync : {true, false}) {
+        SCOPED_TRACE(secondIsAsync ? "overtaken by an asynchronous load" : "by a plain load");
+        auto first = SceneManager::LoadSceneAsync("Two");
+        std::shared_ptr<AsyncOperation> second;
+        if (secondIsAsync) {
+            second = SceneManager::LoadSceneAsync("One");
+        } else {
+            SceneManager::LoadScene("One");
+        }
+        int firstDone = 0;
+        first->completed.add([&](AsyncOperation& op) {
+            ++firstDone;
+            EXPECT_EQ(SceneManager::activeSceneName(), "One");
+            EXPECT_TRUE(op.superseded());
+        });
+        EXPECT_TRUE(h.runUntil([&] { return first->isDone(); }, 1));
+        EXPECT_EQ(firstDone, 1);
+        EXPECT_EQ(SceneManager::activeSceneName(), "One");
+        if (second) {
+            EXPECT_TRUE(second->isDone());
+            EXPECT_FALSE(second->superseded());
+        }
+    }
+}
+
+// Fetches a new root object while the scene leaves, and destroys another root.
+class DestroysAnotherRoot : public Component {
+  public:
+    void OnDestroy() override {
+        if (GameObject* other = GameObject::Find("OneOther")) {
+            DestroyImmediate(other);
+        }
+        GameObject::Create("late").AddComponent<Tracker>();
+    }
+};
+
+TEST_F(SceneSwitchTest, EveryRootOfALeavingSceneGetsItsCallbacksWhateverOthersDo) {
+    h.registerScene("Busy", [](Scene&) {
+        GameObject::Create("first").AddComponent<DestroysAnotherRoot>();
+        GameObject::Create("OneOther").AddComponent<Tracker>();
+        GameObject::Create("third").AddComponent<Tracker>();
+    });
+    h.loadScene("Busy");
+    events.clear();
+    h.loadScene("One");
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"OneOther:OnDestroy", "late:Awake", "third:OnDestroy",
+                                        "late:OnDestroy", "OneRoot:Awake", "OneOther:Awake"}));
+}
+}  // namespace
+
+namespace {
+// Copying it throws, as a component holding an uncopyable resource might.
+class FailsToCopy : public Component {
+  public:
+    FailsToCopy() = default;
+    FailsToCopy(const FailsToCopy& other) : Component(other) {
+        throw std::runtime_error("cannot copy");
+    }
+};
+
+TEST_F(SceneSwitchTest, FailedCopyLeavesLaterCopiesRemappingCorrectly) {
+    auto& broken = GameObject::Create("broken");
+    broken.AddComponent<FailsToCopy>();
+    EXPECT_THROW(Instantiate(broken, nullptr, {1, 0, 0}), std::runtime_error);
+    EXPECT_THROW(Instantiate(broken), std::runtime_error);
+
+    // Handles copied from now on belong to no copy in progress.
+    auto& outside = GameObject::Create("outside");
+    Ref<GameObject> handle(&outside);
+    Ref<GameObject> copied = handle;
+    EXPECT_EQ(copied.get(), &outside);
+
+    auto& root = GameObject::Create("root");
+    auto& child = GameObject::Create("child", &root.transform());
+    auto& holder = root.AddComponent<Holder>();
+    holder.inner = Ref<GameObject>(&child);
+    holder.outer = handle;
+    GameObject& copy = Instantiate(root, nullptr, {2, 0, 0});
+    EXPECT_EQ(copy.GetComponent<Holder>()->inner.get(), copy.findChild("child"));
+    EXPECT_EQ(copy.GetComponent<Holder>()->outer.get(), &outside);
+    EXPECT_EQ(holder.inner.get(), &child);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -247,6 +248,107 @@ TEST_F(Routing, ListenerDestroyingTheButtonIsSafe) {
     EXPECT_FALSE(GameObject::Find("Button"));
     h.click({200, 150});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Routing, ThrowingClickListenerIsLoggedAndTheOthersAndLaterFramesGoOn) {
+    Canvas& canvas = makeCanvas();
+    int clicks = 0;
+    Button& button = makeButton("Ok", canvas.transform(), {0, 0}, {100, 100}, &clicks);
+    button.onClick.add([] { throw 3; });
+    button.onClick.add([&clicks] { clicks += 10; });
+    h.step();
+    h.click({200, 150});
+    h.click({200, 150});
+    EXPECT_EQ(clicks, 22);
+    EXPECT_EQ(h.logs().messages(LogType::Exception),
+              (std::vector<std::string>{"exception of type int", "exception of type int"}));
+}
+
+// Destroys an object when the pointer enters or leaves its own object.
+class Wrecker : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+  public:
+    GameObject* onEnter = nullptr;
+    GameObject* onExit = nullptr;
+    std::vector<std::string>* out = nullptr;
+    void OnPointerEnter(PointerEventData&) override {
+        out->push_back(gameObject().name + " enter");
+        if (GameObject* doomed = std::exchange(onEnter, nullptr)) {
+            DestroyImmediate(doomed);
+        }
+    }
+    void OnPointerExit(PointerEventData&) override {
+        out->push_back(gameObject().name + " exit");
+        if (GameObject* doomed = std::exchange(onExit, nullptr)) {
+            DestroyImmediate(doomed);
+        }
+    }
+};
+
+TEST_F(Routing, EnterAndExitHandlersMayDestroyTheObjectsAboveThem) {
+    Canvas& canvas = makeCanvas();
+    // Left/Inner under the pointer first, then Right/Inner.
+    auto& left = makeBox("Left", canvas.transform(), {-100, 0}, {100, 100});
+    auto& leftInner = makeBox("Inner", left, {0, 0}, {80, 80});
+    auto& right = makeBox("Right", canvas.transform(), {100, 0}, {100, 100});
+    auto& rightInner = makeBox("Inner", right, {0, 0}, {80, 80});
+    for (RectTransform* box : {&left, &leftInner, &right, &rightInner}) {
+        box->gameObject().AddComponent<Image>();
+        box->gameObject().AddComponent<Wrecker>().out = &events;
+    }
+    // Leaving the inner box destroys its parent (and itself); entering the right inner box
+    // destroys its parent too.
+    leftInner.gameObject().GetComponent<Wrecker>()->onExit = &left.gameObject();
+    rightInner.gameObject().GetComponent<Wrecker>()->onEnter = &right.gameObject();
+    h.step();
+    move({100, 150});
+    move({300, 150});
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Inner enter", "Left enter", "Inner exit", "Inner enter"}));
+    EXPECT_FALSE(GameObject::Find("Left"));
+    EXPECT_FALSE(GameObject::Find("Right"));
+    move({200, 20});
+    h.step();
+    EXPECT_TRUE(h.logs().messages(LogType::Exception).empty());
+}
+
+// Destroys an object from its down or deselect handler.
+class DownWrecker : public Component, public IPointerDownHandler, public IDeselectHandler {
+  public:
+    GameObject* onDown = nullptr;
+    GameObject* onDeselect = nullptr;
+    void OnPointerDown(PointerEventData&) override {
+        if (GameObject* doomed = std::exchange(onDown, nullptr)) {
+            DestroyImmediate(doomed);
+        }
+    }
+    void OnDeselect(BaseEventData&) override {
+        if (GameObject* doomed = std::exchange(onDeselect, nullptr)) {
+            DestroyImmediate(doomed);
+        }
+    }
+};
+
+TEST_F(Routing, PressAndSelectionSurviveHandlersThatDestroyTheirObjects) {
+    Canvas& canvas = makeCanvas();
+    auto& pressed = makeBox("Pressed", canvas.transform(), {0, 0}, {100, 100});
+    pressed.gameObject().AddComponent<Image>();
+    auto& wrecker = pressed.gameObject().AddComponent<DownWrecker>();
+    wrecker.onDown = &pressed.gameObject();
+    h.step();
+    h.click({200, 150});
+    EXPECT_FALSE(GameObject::Find("Pressed"));
+
+    auto& first = makeBox("First", canvas.transform(), {-100, 0}, {50, 50});
+    auto& next = makeBox("Next", canvas.transform(), {100, 0}, {50, 50});
+    first.gameObject().AddComponent<DownWrecker>().onDeselect = &next.gameObject();
+    h.step();
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    events->SetSelectedGameObject(&first.gameObject());
+    events->SetSelectedGameObject(&next.gameObject());  // deselecting First destroys Next
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+    events->SetSelectedGameObject(&first.gameObject());  // selection still works afterwards
+    EXPECT_EQ(events->currentSelectedGameObject(), &first.gameObject());
 }
 
 }  // namespace
