@@ -9,6 +9,7 @@
 #include "engine/video/Module.h"
 #include "src/data/net/Module.h"
 #include "src/events/Module.h"
+#include "src/events/VisualMouseEvents.h"
 #include "src/games/Module.h"
 #include "src/gameutil/GameUtilComponents.h"
 #include "src/logging/Module.h"
@@ -17,8 +18,8 @@
 #include "src/shell/Module.h"
 #include "src/sound/Module.h"
 #include "src/ui/Module.h"
+#include "src/video/Module.h"
 #include "src/visual/Module.h"
-#include "src/events/VisualMouseEvents.h"
 
 namespace nuv {
 
@@ -39,6 +40,7 @@ void RegisterAllModules() {
     NuvUtils::Data::Net::registerModule();
     NuvUtils::Shell::registerModule();
     NuvUtils::Interface::registerModule();
+    NuvUtils::Video::registerModule();
     NuvUtils::Interface::registerMagazineModule();
     NuvUtils::UI::registerModule();
     // After physics and rendering: its components hold their types.

@@ -65,6 +65,16 @@ void AudioStream::consume(size_t frames) {
     }
 }
 
+size_t AudioStream::peek(float* out, size_t frames) const {
+    std::lock_guard lock(mutex_);
+    size_t n = std::min((samples_.size() - head_) / 2, frames);
+    const float* in = samples_.data() + head_;
+    for (size_t i = 0; i < 2 * n; ++i) {
+        out[i] = in[i] * volume_;
+    }
+    return n;
+}
+
 void AudioStream::render(float* out, int frames) {
     std::lock_guard lock(mutex_);
     if (paused_ || closed_) {

@@ -17,6 +17,9 @@ class AudioStream {
     void clear();
     // Frames queued and not yet played.
     size_t bufferedFrames() const;
+    // Copies up to `frames` of the frames to be played next into `out` (2 * frames values, at
+    // the stream's volume) without playing them; returns how many were copied.
+    size_t peek(float* out, size_t frames) const;
 
     // Linear gain from 0 to 1.
     float volume() const;

@@ -116,6 +116,7 @@ void VideoPlayer::OpenVideo(VideoPathKind kind, const std::string& file, bool pl
     lastErrorMessage_.clear();
     VideoDecoder::Options options;
     options.audioRate = AudioSystem::get().mixer().rate();
+    options.threads = backend_ == VideoBackend::MediaPlayer ? 1 : 0;
     if (targetTexture_) {
         options.outputWidth = targetTexture_->width();
         options.outputHeight = targetTexture_->height();

@@ -34,7 +34,9 @@ enum class VideoEvent {
 const char* VideoEventName(VideoEvent event);
 
 // The platform back-ends a player can be asked to use. This build decodes with FFmpeg on every
-// platform; the choice is kept so that settings screens can show and store it.
+// platform; the choice is kept so that settings screens can show and store it, and the two
+// phone back-ends differ in decoding: MediaPlayer decodes pictures on one thread, the others
+// on as many as FFmpeg finds useful (so a retry after a failure on one can take the other).
 enum class VideoBackend { Default, ExoPlayer, MediaPlayer, DirectShow, MediaFoundation };
 
 // Plays a video file on a scene object. FFmpeg decodes on a worker thread into a short queue;
@@ -107,9 +109,14 @@ class VideoPlayer : public Component {
     // when no target is set. Sprites made from it show the current picture.
     const std::shared_ptr<Texture2D>& texture() const;
 
+    // The sound track on its way to the audio device (null without one): what it will play
+    // next, for measuring picture and sound together.
+    const std::shared_ptr<AudioStream>& soundStream() const { return sound_; }
+
     VideoErrorCode lastError() const { return lastError_; }
     const std::string& lastErrorMessage() const { return lastErrorMessage_; }
 
+    // Takes effect with the next video opened.
     VideoBackend backend() const { return backend_; }
     void backend(VideoBackend value) { backend_ = value; }
     bool hardwareDecoding() const { return hardwareDecoding_; }

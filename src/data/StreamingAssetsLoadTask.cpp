@@ -1,5 +1,6 @@
 #include "src/data/StreamingAssetsLoadTask.h"
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -30,6 +31,23 @@ std::set<std::shared_ptr<StreamingAssetsLoadTask>>& running() {
     return engine::StaticSlot<Running>::get().tasks;
 }
 
+// A file URL for a local path: every byte but the unreserved ones and the separators is
+// percent-encoded, so a folder with a space, '#' or '%' in its name still names the file.
+std::string fileUrl(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
 std::string extensionOf(const std::string& assetName) {
     return std::filesystem::path(assetName).extension().string();
 }
@@ -56,7 +74,7 @@ std::shared_ptr<StreamingAssetsLoadTask> StreamingAssetsLoadTask::Start(
             return task;
         }
         task->path_ = *path;
-        std::string url = "file://" + engine::Application::streamingAssetsPath() + "/" + assetName;
+        std::string url = fileUrl(engine::Application::streamingAssetsPath() + "/" + assetName);
         task->request_ = std::make_unique<engine::WebRequest>(engine::WebRequest::Get(url));
         task->request_->timeout = TIMEOUT_SECONDS;
         task->request_->downloadToFile(task->path_);

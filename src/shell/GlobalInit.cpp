@@ -18,6 +18,7 @@
 #include "src/shell/ServicesInit.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "src/video/FullscreenPlayer.h"
 
 namespace NuvUtils {
 
@@ -42,6 +43,7 @@ void GlobalInit::Awake() {
 void GlobalInit::onServicesInitComplete(bool initialised) {
     engine::Debug::Log(std::string("Online services initialised: ") +
                        (initialised ? "True" : "False"));
+    Video::FullscreenPlayer::isDebug(false);
     engine::Application::sleepTimeout(engine::SleepTimeout::NeverSleep);
     StartCoroutine(DoGlobalInit());
 }

@@ -120,7 +120,8 @@ TEST(CommandLine, EveryFailedExpectationExitsWithOne) {
         {"wait 0.1\nuntil-scene Nowhere 0.5",
          {},
          1,
-         "script line 2 (until-scene): scene Nowhere was not reached (active: Start)"},
+         // The start-up may have reached the player scene by then: the active scene varies.
+         "script line 2 (until-scene): scene Nowhere was not reached (active: "},
         {"click-object No/Such/Thing",
          {},
          1,
@@ -132,7 +133,7 @@ TEST(CommandLine, EveryFailedExpectationExitsWithOne) {
          {"--seconds", "1"},
          1,
          "script line 1 (until-scene): scene Nowhere was not reached before the run ended "
-         "(active: Start)"},
+         "(active: "},
         {"frames 100\nexpect-log x",
          {"--frames", "5"},
          1,

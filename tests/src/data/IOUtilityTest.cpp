@@ -174,6 +174,15 @@ TEST_F(StreamingAssetCopy, CopiesThePackagedFileIntoATemporaryFile) {
     EXPECT_EQ(logs().count(LogType::Log, "Extracted c1i1.mp4 to " + path), 1);
 }
 
+TEST_F(StreamingAssetCopy, APackageFolderWithSpacesAndSignsInItsNameIsCopiedFrom) {
+    std::string content = harness->root() + "/Nuv Magazine #1 (100% fun)";
+    engine::Application::setContentPath(content);
+    write(content + "/streaming/logo.mp4", "logo bytes");
+    auto task = copy("logo.mp4");
+    ASSERT_TRUE(task->result().Success);
+    EXPECT_EQ(read(dataDir() + "/nuv_tmp.mp4"), "logo bytes");
+}
+
 TEST_F(StreamingAssetCopy, AFailedCopyWipesEveryTemporaryFile) {
     write(dataDir() + "/nuv_tmp4+.mp4", "another video's copy");
     auto task = copy("missing.mp4");

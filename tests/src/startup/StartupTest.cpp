@@ -32,6 +32,7 @@
 #include "src/shell/MovieConfig.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "src/video/FullscreenPlayer.h"
 
 using namespace NuvUtils;
 using engine::LogType;
@@ -80,7 +81,9 @@ class StartupOutcomeTest : public StartupTest, public ::testing::WithParamInterf
 TEST_P(StartupOutcomeTest, EitherServiceOutcomeLeadsToTheLogoRequestAndThePlayerScene) {
     bool servicesUp = GetParam();
     ProductSettings::Override("onlineServicesAvailable", servicesUp ? "true" : "false");
+    EXPECT_TRUE(Video::FullscreenPlayer::isDebug()) << "until the start-up says otherwise";
     ASSERT_TRUE(startUp());
+    EXPECT_FALSE(Video::FullscreenPlayer::isDebug());
     EXPECT_EQ(h.logs().count(LogType::Log, std::string("Online services initialised: ") +
                                                (servicesUp ? "True" : "False")),
               1);
