@@ -105,7 +105,7 @@ struct Note {
     double beats = 1;
 };
 
-// A short melody played by sox, saved as resources/sounds/songs/<id>.wav.
+// A short melody played by sox, saved as resources/Songs/<id>.wav.
 struct SongSpec {
     std::string id;
     double tempo = 120;          // beats a minute

@@ -74,7 +74,10 @@ std::vector<std::string> SoundMaker::songEffects(const SongSpec& spec) {
 }
 
 Job SoundMaker::song(const SongSpec& spec) const {
-    return sox("song " + spec.id, output("songs", spec.id), songEffects(spec),
+    // The song scene loads its songs by resource name "Songs/<id>".
+    fs::path file = contentDir_ / "resources" / "Songs" / (spec.id + ".wav");
+    fs::create_directories(file.parent_path());
+    return sox("song " + spec.id, file, songEffects(spec),
                log("song", spec.id));
 }
 

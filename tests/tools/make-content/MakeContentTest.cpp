@@ -90,7 +90,7 @@ ToolRun MakeContent::first, MakeContent::second;
 TEST_F(MakeContent, PutsEveryAssetWhereTheEngineLooksAndNothingElse) {
     std::vector<std::string> expected{
         "resources/Fonts & Materials/Sans SDF.ttf", "resources/book1/label.png",
-        "resources/sounds/effects/beep.wav",        "resources/sounds/songs/tune.wav",
+        "resources/sounds/effects/beep.wav",        "resources/Songs/tune.wav",
         "resources/sounds/voices/salut.wav",        "resources/sprites/label.png",
         "resources/sprites/test/dot.png",           "resources/sprites/test/dot.sprite.json",
         "resources/sprites/test/face.png",          "streaming/c1i1.mp4"};
@@ -159,7 +159,7 @@ TEST_F(MakeContent, SoundsHaveTheirLengthsAndFormats) {
     EXPECT_NEAR(beep->length(), 0.3, 0.002);
 
     // Four beats at 120 a minute, the third a rest.
-    auto tune = sound("resources/sounds/songs/tune.wav");
+    auto tune = sound("resources/Songs/tune.wav");
     ASSERT_TRUE(tune);
     EXPECT_NEAR(tune->length(), 2.0, 0.01);
     auto loudest = [&](double from, double to) {
