@@ -111,7 +111,7 @@ objects=[cam,
  obj("Background",[0,0,0],[sprite("song_bg","Background",0)]),
  obj("Picture",[0,1.0,0],[{"type":"ObjectSequence","children":[ref("Picture/Song1"),ref("Picture/Song2")]}],
      [obj("Song1",[0,0,0],[sprite("song1")]),obj("Song2",[0,0,0],[sprite("song2")],active=False)]),
- obj("Back",[-8.0,4.15,0],[sprite("back","Layer1"),{"type":"CircleCollider2D","radius":0.78},{"type":"PressFeedback"}]),
+ obj("Back",[-7.9,4.05,0],[sprite("back","Layer1"),{"type":"CircleCollider2D","radius":0.78},{"type":"Mivo_GameCloseButton"},{"type":"PressFeedback"}]),
  obj("Controls",None,canvas_comps(10),[
    obj("Frame",None,[ui_rect([0.5,0],[0.5,0],[0.5,0],[0,40],[1500,190]),{"type":"Image","sprite":{"asset":"sprites/video/panel"}}],[
      vbutton("Play",30,"play",False),vbutton("Pause",30,"pause"),vbutton("Stop",200,"stop"),
@@ -120,7 +120,7 @@ objects=[cam,
      inst("prefabs/video/Slider","Volume",None,[{"component":"RectTransform","field":"anchoredPosition","value":[1150,0]},
         {"component":"RectTransform","field":"sizeDelta","value":[300,56]}])])]),
  obj("EventSystem",None,[{"type":"EventSystem"},{"type":"StandaloneInputModule"}]),
- obj("Player",None,[{"type":"AudioPlayer","backBtn":ref("Back"),"image":ref("Picture","ObjectSequence"),
+ obj("Player",None,[{"type":"AudioPlayer","image":ref("Picture","ObjectSequence"),
    "playButton":ref("Controls/Frame/Play","Button"),"stopButton":ref("Controls/Frame/Stop","Button"),
    "pauseButton":ref("Controls/Frame/Pause","Button"),"seekBar":ref("Controls/Frame/Seek","Slider"),
    "volume":ref("Controls/Frame/Volume","Slider")}])]
