@@ -140,7 +140,11 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
         std::this_thread::sleep_for(std::chrono::seconds(2));  // its fade-in
         // The chapter button sits at (-3.2, -3.35) of a 17.78 x 10 world: pixel (410, 601).
         for (int attempt = 0; attempt < 10 && !traceHas(trace, "Interface_Capitol"); ++attempt) {
-            runToEnd({"xdotool", "mousemove", "--sync", "410", "601", "click", "1"});
+            // Held for a moment as a hand does, so that press and release fall in
+            // different frames even on a loaded machine.
+            runToEnd({"xdotool", "mousemove", "--sync", "410", "601", "mousedown", "1"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            runToEnd({"xdotool", "mouseup", "1"});
             waitFor(trace, "Interface_Capitol", 1, 3);
         }
     }

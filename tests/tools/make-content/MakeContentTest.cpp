@@ -88,12 +88,16 @@ std::unique_ptr<ScratchDir> MakeContent::dir;
 ToolRun MakeContent::first, MakeContent::second;
 
 TEST_F(MakeContent, PutsEveryAssetWhereTheEngineLooksAndNothingElse) {
-    std::vector<std::string> expected{
-        "resources/Fonts & Materials/Sans SDF.ttf", "resources/book1/label.png",
-        "resources/sounds/effects/beep.wav",        "resources/Songs/tune.wav",
-        "resources/sounds/voices/salut.wav",        "resources/sprites/label.png",
-        "resources/sprites/test/dot.png",           "resources/sprites/test/dot.sprite.json",
-        "resources/sprites/test/face.png",          "streaming/c1i1.mp4"};
+    std::vector<std::string> expected{"resources/Fonts & Materials/Sans SDF.ttf",
+                                      "resources/Songs/tune.wav",
+                                      "resources/book1/label.png",
+                                      "resources/sounds/effects/beep.wav",
+                                      "resources/sounds/voices/salut.wav",
+                                      "resources/sprites/label.png",
+                                      "resources/sprites/test/dot.png",
+                                      "resources/sprites/test/dot.sprite.json",
+                                      "resources/sprites/test/face.png",
+                                      "streaming/c1i1.mp4"};
     std::vector<std::string> made;
     for (const auto& [name, bytes] : filesBelow(*dir / "one")) {
         made.push_back(name);
