@@ -102,13 +102,25 @@ TEST_F(MainInterfaceTest, AnOfflineIntroIsMarkedAsPackagedOnPhonesOnly) {
     }
 }
 
-TEST_F(MainInterfaceTest, TheIntroWaitsForALoadUnderWay) {
+TEST_F(MainInterfaceTest, TheIntroWaitsUntilTheNavigationIntoTheMenuHasEnded) {
     settings.played = false;
     keepNavigatorBusy();
-    NuvUtils::Navigator::getInstance().LoadLevel("x1");
-    openMenu();
+    auto& navigator = NuvUtils::Navigator::getInstance();
+    ASSERT_TRUE(navigator.LoadLevel("Interface"));
+    auto* screen = dynamic_cast<shell_test::FakeLoadingScreen*>(navigator.loadingScreen());
+    ASSERT_NE(screen, nullptr);
+    screen->covered();
+    ASSERT_TRUE(h.runUntil([&] { return scene() == "Interface"; }, 2));
     h.runFrames(5);
     EXPECT_THAT(movies, IsEmpty()) << "nothing while the navigator is busy";
+    EXPECT_FALSE(settings.played);
+
+    screen->uncovered();
+    h.runFrames(2);
+    ASSERT_EQ(movies.size(), 1u);
+    EXPECT_EQ(movies[0].targetMovie, "intro.mp4");
+    EXPECT_THAT(starts, ElementsAre("MOVIE intro"));
+    EXPECT_TRUE(settings.played);
 }
 
 // --- video-failure notice --------------------------------------------------------------------
