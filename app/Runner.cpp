@@ -288,6 +288,8 @@ class Session {
             if (script_ && frames_ > 0) {
                 script_->beforeFrame();
                 if (script_->quitRequested()) {
+                    // A screenshot asked for just before quit shows the last drawn frame.
+                    saveRequestedScreenshots();
                     return;
                 }
             }

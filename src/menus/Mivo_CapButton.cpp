@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "src/menus/MenuButtonWiring.h"
 #include "src/shell/MovieConfig.h"
 #include "src/shell/NavigationEventSystem.h"
@@ -26,6 +28,11 @@ void Mivo_CapButton::OpenCap() {
         return;
     }
     std::array<int, 2> numbers = VideoNames::singleDigitNumbersOf(name);
+    // Without its scene the game could only leave the child in the player after the intro.
+    if (!engine::SceneManager::hasScene(name)) {
+        engine::Debug::LogError("The game scene " + name + " does not exist");
+        return;
+    }
     MovieConfig::Create(VideoNames::gameIntro(numbers[0], numbers[1]), name, SceneNames::INTERFACE,
                         true, true, true, false, false, MovieConfig::MovieType::NORMAL, true);
     Navigator::getInstance().LoadLevel(SceneNames::VIDEO_PLAYER);

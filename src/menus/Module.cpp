@@ -41,6 +41,7 @@
 #include "src/menus/Mivo_MainGameScript.h"
 #include "src/menus/NameSayer.h"
 #include "src/menus/NoCollider.h"
+#include "src/menus/OutroStars.h"
 #include "src/menus/PlayStoreButton.h"
 #include "src/menus/SceneLoaderButton.h"
 #include "src/menus/SiteButton.h"
@@ -169,6 +170,9 @@ void registerModule() {
 
     ComponentRegistry::add<MainGameScript>("MainGameScript");
     ComponentRegistry::add<Mivo_MainGameScript>("Mivo_MainGameScript");
+    ComponentRegistry::add<OutroStars>("OutroStars")
+        .field("litStars", &OutroStars::litStars)
+        .field("emptyStars", &OutroStars::emptyStars);
     ComponentRegistry::add<GameControl>("GameControl")
         .field("continueButton", &GameControl::continueButton)
         .field("restartButton", &GameControl::restartButton);

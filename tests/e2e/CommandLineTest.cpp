@@ -225,13 +225,15 @@ TEST(CommandLine, TraceHasSceneLoadsAndLogLinesWithTimeAndFrame) {
 namespace {
 TEST(CommandLine, ScreenshotsGoToTheScreenshotFolder) {
     TempDir dir;
-    auto script = dir.write("shots.txt", "frames 2\nscreenshot early.png\nframes 2\nquit\n");
+    // The last one is asked for right before quit, in the frame that ends the run.
+    auto script = dir.write(
+        "shots.txt", "frames 2\nscreenshot early.png\nframes 2\nscreenshot last.png\nquit\n");
     auto args = baseArgs(dir);
     std::string shots = dir.path + "/shots";
     args.insert(args.end(), {"--frames", "50", "--script", script, "--screenshot-dir", shots});
     auto run = NuvRun::start(args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* name : {"early.png", "final.png"}) {
+    for (const char* name : {"early.png", "last.png", "final.png"}) {
         std::ifstream png(shots + "/" + name, std::ios::binary);
         char magic[4] = {};
         png.read(magic, 4);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/common/Errors.h"
 #include "src/menus/CapButton.h"
@@ -24,6 +25,17 @@ class CapButtonTest : public MainMenuFixture {
   protected:
     CapButtonTest() {
         h.registerScene("Menu", [](engine::Scene&) { addCamera(); });
+        for (const char* game : {"cap1game12"}) {
+            h.registerScene(game, [](engine::Scene&) { addCamera(); });
+        }
+        for (int chapter = 1; chapter <= 2; ++chapter) {
+            for (int game = 1; game <= 8; ++game) {
+                std::string name = "cap" + std::to_string(chapter) + "game" + std::to_string(game);
+                if (!engine::SceneManager::hasScene(name)) {
+                    h.registerScene(name, [](engine::Scene&) { addCamera(); });
+                }
+            }
+        }
         h.loadScene("Menu");
     }
 
@@ -171,6 +183,18 @@ TEST_F(CapButtonTest, AGameButtonReadsOneDigitForTheChapterAndOneForTheGame) {
     forget();
     EXPECT_THROW(wrong.OpenCap(), NuvUtils::FormatError);
     EXPECT_THAT(movies, IsEmpty());
+    (void)button;
+}
+
+// Playing the intro of a game whose scene is not in the product would leave the child in the
+// player once it ends.
+TEST_F(CapButtonTest, AGameButtonWithoutItsSceneStaysOnTheMenu) {
+    auto& button = spriteMenuButton<Mivo_CapButton>("cap3game1");
+    forget();
+    ASSERT_TRUE(h.clickObject("cap3game1"));
+    settle();
+    EXPECT_THAT(movies, IsEmpty());
+    EXPECT_EQ(scene(), "Menu");
     (void)button;
 }
 
