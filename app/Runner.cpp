@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/Modules.h"
 #include "app/SystemTrace.h"
 #include "app/TraceWriter.h"
@@ -94,6 +95,7 @@ class Session {
     int run() {
         catchTermination();
         try {
+            openFrameTimes();
             configurePlatform();
             openTrace();
             loadScript();
@@ -101,6 +103,7 @@ class Session {
             requestFirstScene();
             openWindow();
             installInput();
+            frameTimes_->mark("ready");
         } catch (const CannotStart& e) {
             std::cerr << "nuv: " << e.message << '\n';
             return kCannotStart;
@@ -123,6 +126,14 @@ class Session {
         engine::Screen::setSize(o_.fullscreen ? 1920 : o_.windowWidth,
                                 o_.fullscreen ? 1080 : o_.windowHeight);
         engine::Screen::fullScreen(o_.fullscreen);
+    }
+
+    void openFrameTimes() {
+        frameTimes_ = std::make_unique<FrameTimes>(o_.frameTimes);
+        if (!frameTimes_->ok()) {
+            throw CannotStart{"cannot write the frame times file " + o_.frameTimes};
+        }
+        frameTimes_->mark("run");
     }
 
     void openTrace() {
@@ -291,8 +302,11 @@ class Session {
                     return;
                 }
             }
-            engine.tick(paceFrame());
+            float delta = paceFrame();
+            frameTimes_->frameBegins();
+            engine.tick(delta);
             ++frames_;
+            frameTimes_->frameEnds(frames_);
             saveRequestedScreenshots();
             if (frames_ == 1 && !firstSceneShown()) {
                 firstSceneFailed_ = true;
@@ -339,6 +353,7 @@ class Session {
     const Options& o_;
     std::string content_;
     engine::ProjectSettings project_;
+    std::unique_ptr<FrameTimes> frameTimes_;
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<engine::testing::ScriptPlayer> script_;
     std::optional<LogSubscription> scriptLogs_;
