@@ -243,12 +243,25 @@ class Session {
         window.width = o_.windowWidth;
         window.height = o_.windowHeight;
         window.fullscreen = o_.fullscreen;
-        window.vsync = false;  // the loop paces frames itself
+        window.vsync = true;
         std::string error;
-        windowed_ = engine::render::openWindow(window, &error) != nullptr;
+        engine::render::WindowBackend* opened = engine::render::openWindow(window, &error);
+        windowed_ = opened != nullptr;
         if (!windowed_) {
             engine::Debug::LogWarning("No window (" + error + "); running headless");
+            return;
         }
+        if (opened->vsync()) {
+            followRefresh(opened->refreshRate());
+        }
+    }
+
+    // Presenting waits for the display's refresh, which paces the frames. The loop still
+    // sleeps through most of a refresh interval first, so a driver that claims to wait and
+    // does not cannot spin the processor.
+    void followRefresh(int refreshRate) {
+        double hz = refreshRate > 0 ? refreshRate : 60.0;
+        interval_ = 0.75 / hz;
     }
 
     void installInput() {
@@ -271,8 +284,8 @@ class Session {
         return o_.seconds && engine::Time::unscaledTime() >= *o_.seconds;
     }
 
-    // Real time: frames paced at 60 a second, each lasting what really passed; the first frame
-    // comes at once.
+    // Real time: frames paced at 60 a second (or by the display's refresh in a window that
+    // waits for it), each lasting what really passed; the first frame comes at once.
     float paceFrame() {
         using Clock = std::chrono::steady_clock;
         if (o_.fast) {
@@ -284,7 +297,7 @@ class Session {
             return kFrame;
         }
         auto due = *lastFrame_ + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(kFrame));
+                                     std::chrono::duration<double>(interval_));
         std::this_thread::sleep_until(due);
         now = Clock::now();
         float delta = std::min(0.1f, std::chrono::duration<float>(now - *lastFrame_).count());
@@ -361,6 +374,8 @@ class Session {
     std::string firstSceneError_;
     bool firstSceneFailed_ = false;
     bool windowed_ = false;
+    // The shortest time from one frame's start to the next one's, in seconds.
+    double interval_ = kFrame;
     long frames_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
