@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "app/FrameTimes.h"
-#include "app/Modules.h"
 #include "app/SystemTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Application.h"
@@ -29,6 +28,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/ScriptPlayer.h"
+#include "src/Modules.h"
 #include "src/shell/AndroidInit.h"
 
 namespace nuv {
@@ -171,7 +171,7 @@ class Session {
         project_.load(content_ + "/project.json");
         project_.apply();
         engine::SortingLayer::setLayers(project_.sortingLayers);
-        RegisterAllModules();
+        NuvUtils::registerModules();
         engine::SceneFile::registerFolder(content_ + "/scenes");
     }
 

@@ -6,11 +6,20 @@
 #include "src/games/AnimalMouseController.h"
 #include "src/games/AnimalsSortGame.h"
 #include "src/games/AreaDefinition.h"
+#include "src/games/ChooseCorectPictureForLogicString.h"
 #include "src/games/ChooseTheRightRoom.h"
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
 #include "src/games/CraftsmenObject.h"
 #include "src/games/FindTheRightSquarel.h"
+#include "src/games/LineDrawer.h"
+#include "src/games/Pipe.h"
+#include "src/games/PipeElement.h"
+#include "src/games/PipeElementEvent.h"
+#include "src/games/PipeElementGrid.h"
+#include "src/games/PipeGameMain.h"
+#include "src/games/PipeGamePoint.h"
+#include "src/games/PipeLevel.h"
 #include "src/games/SensoryOrgansDefinition.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/games/SortAnimal.h"
@@ -102,6 +111,61 @@ void registerChooseTheRightRoom() {
         .field("_roomPositions", &ChooseTheRightRoom::_roomPositions);
 }
 
+void registerPipeGame() {
+    ComponentRegistry::enumeration<PipeElementType>(
+        {{"STRAIT", PipeElementType::STRAIT}, {"CURVE", PipeElementType::CURVE}});
+    ComponentRegistry::record<Pipe::ColliderPair>("Pipe.ColliderPair")
+        .field("col1", &Pipe::ColliderPair::col1)
+        .field("col2", &Pipe::ColliderPair::col2);
+    ComponentRegistry::add<Pipe>("Pipe").field("colliders", &Pipe::colliders);
+    ComponentRegistry::add<PipeElement>("PipeElement")
+        .field<std::vector<engine::Ref<engine::GameObject>>>("children", &PipeElement::children)
+        .field<uint32_t>("_currentChild", &PipeElement::_currentChild)
+        .field("_elementType", &PipeElement::_elementType)
+        .field("_oldElementType", &PipeElement::_oldElementType)
+        .field("_startsFromGoodStation", &PipeElement::_startsFromGoodStation)
+        .field("_end", &PipeElement::_end);
+    ComponentRegistry::add<PipeElementGrid>("PipeElementGrid");
+    ComponentRegistry::add<PipeElementEvent>("PipeElementEvent");
+    ComponentRegistry::add<LineDrawer>("LineDrawer")
+        .field("lineMaterial", &LineDrawer::lineMaterial);
+    ComponentRegistry::add<PipeGamePoint>("PipeGamePoint")
+        .field("_pipeLevelManager", &PipeGamePoint::_pipeLevelManager)
+        .field("_atachedGrid", &PipeGamePoint::_atachedGrid)
+        .field("_lineDrawer", &PipeGamePoint::_lineDrawer)
+        .field("startPoint", &PipeGamePoint::startPoint)
+        .field("endPoint", &PipeGamePoint::endPoint)
+        .field("firstPipe", &PipeGamePoint::firstPipe);
+    ComponentRegistry::add<PipeLevel>("PipeLevel")
+        .field("_goodTarget", &PipeLevel::_goodTarget)
+        .field("_atachedGrid", &PipeLevel::_atachedGrid)
+        .field("bubuMoveSpeed", &PipeLevel::bubuMoveSpeed)
+        .field("canClick", &PipeLevel::canClick);
+    ComponentRegistry::add<PipeGameMain>("PipeGameMain")
+        .field("_starsEffect", &PipeGameMain::_starsEffect)
+        .field("_lifeHud", &PipeGameMain::_lifeHud)
+        .field("_clickFXClip", &PipeGameMain::_clickFXClip)
+        .field("_goodFXClip", &PipeGameMain::_goodFXClip)
+        .field("_badFXClip", &PipeGameMain::_badFXClip)
+        .field("_pipeLevels", &PipeGameMain::_pipeLevels);
+}
+
+void registerLogicStringGame() {
+    using G = ChooseCorectPictureForLogicString;
+    ComponentRegistry::add<G>("ChooseCorectPictureForLogicString")
+        .field("_lifeHud", &G::_lifeHud)
+        .field("_goodFXClip", &G::_goodFXClip)
+        .field("_badFXClip", &G::_badFXClip)
+        .field("_starsFX", &G::_starsFX)
+        .field("_grayScaleMaterial", &G::_grayScaleMaterial)
+        .field("_toAsk", &G::_toAsk)
+        .field("_p1", &G::_p1)
+        .field("_p2", &G::_p2)
+        .field("_answerPositions", &G::_answerPositions)
+        .field("_missing", &G::_missing)
+        .field("_pictureTemplate", &G::_pictureTemplate);
+}
+
 void registerFindTheRightSquarel() {
     ComponentRegistry::add<SquarrelMouseOver>("SquarrelMouseOver")
         .field("spriteRenderer", &SquarrelMouseOver::spriteRenderer)
@@ -146,6 +210,8 @@ void registerModule() {
     registerAnimalsSortGame();
     registerSensoryOrgansRecognitionGame();
     registerChooseTheRightRoom();
+    registerPipeGame();
+    registerLogicStringGame();
     registerFindTheRightSquarel();
     registerAnimalFood();
 }
