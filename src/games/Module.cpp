@@ -1,17 +1,25 @@
 #include "src/games/Module.h"
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
 #include "src/games/AnimalFood.h"
 #include "src/games/AnimalMouseController.h"
 #include "src/games/AnimalsSortGame.h"
 #include "src/games/AreaDefinition.h"
+#include "src/games/Body.h"
+#include "src/games/BodyPartController.h"
+#include "src/games/CardBodyGame.h"
 #include "src/games/ChooseCorectPictureForLogicString.h"
 #include "src/games/ChooseTheRightRoom.h"
 #include "src/games/ClickTheCorrectArea.h"
 #include "src/games/CraftsmenGame.h"
 #include "src/games/CraftsmenObject.h"
+#include "src/games/FamilyDifferenceGame.h"
 #include "src/games/FindTheRightSquarel.h"
+#include "src/games/Fridge.h"
+#include "src/games/FruitBox.h"
+#include "src/games/FruitDefinition.h"
+#include "src/games/FruitJoinGame.h"
+#include "src/games/Kid.h"
 #include "src/games/LineDrawer.h"
 #include "src/games/Pipe.h"
 #include "src/games/PipeElement.h"
@@ -20,10 +28,12 @@
 #include "src/games/PipeGameMain.h"
 #include "src/games/PipeGamePoint.h"
 #include "src/games/PipeLevel.h"
+#include "src/games/ProtectKidFromRain.h"
 #include "src/games/SensoryOrgansDefinition.h"
 #include "src/games/SensoryOrgansRecognitionGame.h"
 #include "src/games/SortAnimal.h"
 #include "src/games/SquarrelMouseOver.h"
+#include "src/games/VegetablePicker.h"
 
 namespace NuvUtils::Games {
 
@@ -202,6 +212,138 @@ void registerAnimalFood() {
         .field("toAskPerFoodType", &AnimalFood::toAskPerFoodType);
 }
 
+void registerCardBodyGame() {
+    ComponentRegistry::add<BodyPartController>("BodyPartController")
+        .field("_arrowLeft", &BodyPartController::_arrowLeft)
+        .field("_arrowRight", &BodyPartController::_arrowRight)
+        .field("_itemsTemplate", &BodyPartController::_itemsTemplate)
+        .field("_offset", &BodyPartController::_offset);
+    ComponentRegistry::record<Body>("Body")
+        .field("_head", &Body::_head)
+        .field("_body", &Body::_body)
+        .field("_foots", &Body::_foots)
+        .field("_sentence", &Body::_sentence);
+    ComponentRegistry::add<CardBodyGame>("CardBodyGame")
+        .field("_lifeHud", &CardBodyGame::_lifeHud)
+        .field("_starsFX", &CardBodyGame::_starsFX)
+        .field("_clips", &CardBodyGame::_clips)
+        .field("_goodFXClip", &CardBodyGame::_goodFXClip)
+        .field("_badFXClip", &CardBodyGame::_badFXClip)
+        .field("_clickFXClip", &CardBodyGame::_clickFXClip)
+        .field("boyParent", &CardBodyGame::boyParent)
+        .field("girlParent", &CardBodyGame::girlParent)
+        .field("_boy", &CardBodyGame::_boy)
+        .field("_girl", &CardBodyGame::_girl)
+        .field("_boyBodyController", &CardBodyGame::_boyBodyController)
+        .field("_girlBodyController", &CardBodyGame::_girlBodyController)
+        .field("_boyCheckButton", &CardBodyGame::_boyCheckButton)
+        .field("_girlCheckButton", &CardBodyGame::_girlCheckButton)
+        .field("_relistenButton", &CardBodyGame::_relistenButton)
+        .field("toAsk", &CardBodyGame::toAsk);
+}
+
+void registerVegetablePicker() {
+    ComponentRegistry::add<VegetablePicker>("VegetablePicker")
+        .field("_clips", &VegetablePicker::_clips)
+        .field("lifeHUD", &VegetablePicker::lifeHUD)
+        .field("goodEffect", &VegetablePicker::goodEffect)
+        .field("_goodFXClip", &VegetablePicker::_goodFXClip)
+        .field("_badFXClip", &VegetablePicker::_badFXClip)
+        .field("girlSequence", &VegetablePicker::girlSequence)
+        .field("numbersSequences", &VegetablePicker::numbersSequences)
+        .field("vegetablesSequences", &VegetablePicker::vegetablesSequences)
+        .field("checkButtons", &VegetablePicker::checkButtons)
+        .field("vegetables", &VegetablePicker::vegetables)
+        .field("checkedVegetables", &VegetablePicker::checkedVegetables)
+        .field("moveTime", &VegetablePicker::moveTime);
+}
+
+void registerFruitBox() {
+    ComponentRegistry::add<FruitBox>("FruitBox")
+        .field("_clips", &FruitBox::_clips)
+        .field("lifeHUD", &FruitBox::lifeHUD)
+        .field("goodEffect", &FruitBox::goodEffect)
+        .field("_goodFXClip", &FruitBox::_goodFXClip)
+        .field("_badFXClip", &FruitBox::_badFXClip)
+        .field("fruitsOnTable", &FruitBox::fruitsOnTable)
+        .field("fruitsParents", &FruitBox::fruitsParents)
+        .field("squares", &FruitBox::squares)
+        .field("checkButton", &FruitBox::checkButton);
+}
+
+void registerProtectKidFromRain() {
+    ComponentRegistry::add<Kid>("Kid")
+        .field("_kidSequence", &Kid::_kidSequence)
+        .field("_openedUmbrellaSequence", &Kid::_openedUmbrellaSequence)
+        .field("_closedUmbrellaSequence", &Kid::_closedUmbrellaSequence)
+        .field("_kidID", &Kid::_kidID);
+    using G = ProtectKidFromRain;
+    ComponentRegistry::add<G>("ProtectKidFromRain")
+        .field("_lifeHud", &G::_lifeHud)
+        .field("_starsFX", &G::_starsFX)
+        .field("_goodFXClip", &G::_goodFXClip)
+        .field("_badFXClip", &G::_badFXClip)
+        .field("_thunderClip", &G::_thunderClip)
+        .field("_rainClip", &G::_rainClip)
+        .field("_toAsk", &G::_toAsk)
+        .field("_rainTransformImpact", &G::_rainTransformImpact)
+        .field("_rainTransformNoImpact", &G::_rainTransformNoImpact)
+        .field("_lightningTemplate", &G::_lightningTemplate)
+        .field("_spawnPoints", &G::_spawnPoints)
+        .field("_clouds", &G::_clouds)
+        .field("_kidTemplate", &G::_kidTemplate)
+        .field("_lightningDelay", &G::_lightningDelay);
+}
+
+void registerFamilyDifferenceGame() {
+    using G = FamilyDifferenceGame;
+    ComponentRegistry::add<G>("FamilyDifferenceGame")
+        .field("_lifeHud", &G::_lifeHud)
+        .field("_goodFXClip", &G::_goodFXClip)
+        .field("_badFXClip", &G::_badFXClip)
+        .field("_starsFX", &G::_starsFX)
+        .field("_starContainer", &G::_starContainer)
+        .field("_starTemplate", &G::_starTemplate)
+        .field("_starColored", &G::_starColored)
+        .field("_toAsk", &G::_toAsk)
+        .field("_leftFamilyTemplate", &G::_leftFamilyTemplate)
+        .field("_rightFamilyTemplate", &G::_rightFamilyTemplate);
+}
+
+void registerFruitJoinGame() {
+    ComponentRegistry::record<FruitDefinition>("FruitDefinition")
+        .field("fruitName", &FruitDefinition::fruitName)
+        .field("_wholeFruit", &FruitDefinition::_wholeFruit)
+        .field("_halfFruit", &FruitDefinition::_halfFruit);
+    ComponentRegistry::add<FruitJoinGame>("FruitJoinGame")
+        .field("_lifeHud", &FruitJoinGame::_lifeHud)
+        .field("_goodFXClip", &FruitJoinGame::_goodFXClip)
+        .field("_badFXClip", &FruitJoinGame::_badFXClip)
+        .field("_starsFX", &FruitJoinGame::_starsFX)
+        .field("_toAsk", &FruitJoinGame::_toAsk)
+        .field("_wholeFruitPositions", &FruitJoinGame::_wholeFruitPositions)
+        .field("_halfFruitPositions", &FruitJoinGame::_halfFruitPositions)
+        .field("_fruitDefintion", &FruitJoinGame::_fruitDefintion);
+}
+
+void registerFridge() {
+    ComponentRegistry::add<Fridge>("Fridge")
+        .field("_clips", &Fridge::_clips)
+        .field("lifeHUD", &Fridge::lifeHUD)
+        .field("goodEffect", &Fridge::goodEffect)
+        .field("_goodFXClip", &Fridge::_goodFXClip)
+        .field("_badFXClip", &Fridge::_badFXClip)
+        .field("items", &Fridge::items)
+        .field("itemsOnList", &Fridge::itemsOnList)
+        .field("itemsParents", &Fridge::itemsParents)
+        .field("checkButtons", &Fridge::checkButtons)
+        .field("indexesForItemsInGroups", &Fridge::indexesForItemsInGroups)
+        .field("basketTransforms", &Fridge::basketTransforms)
+        .field("aboveBasketPosition", &Fridge::aboveBasketPosition)
+        .field("itemMoveSpeed", &Fridge::itemMoveSpeed)
+        .field("blinkingTime", &Fridge::blinkingTime);
+}
+
 }  // namespace
 
 void registerModule() {
@@ -214,6 +356,13 @@ void registerModule() {
     registerLogicStringGame();
     registerFindTheRightSquarel();
     registerAnimalFood();
+    registerCardBodyGame();
+    registerVegetablePicker();
+    registerFruitBox();
+    registerProtectKidFromRain();
+    registerFamilyDifferenceGame();
+    registerFruitJoinGame();
+    registerFridge();
 }
 
 }  // namespace NuvUtils::Games
