@@ -37,8 +37,10 @@ function(nuv_library name dir)
 endfunction()
 
 # nuv_tests(NAME [DEPS ...]): one GoogleTest executable of every .cpp in the calling folder.
+# SERIAL FILTER: the tests matching the GoogleTest filter run alone (real windows and real
+# clicks, which a machine busy with the rest of the suite makes miss their frames).
 function(nuv_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SERIAL" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -48,8 +50,15 @@ function(nuv_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   # One variable only: gtest_discover_tests splits list values. scripts/test exports the rest.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "NUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_SERIAL}"
+      PROPERTIES ENVIRONMENT "NUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_SERIAL}"
+      PROPERTIES ENVIRONMENT "NUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}" RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "NUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
 
 # nuv_bench(NAME [DEPS ...]): one Google Benchmark executable of every .cpp in the calling folder.

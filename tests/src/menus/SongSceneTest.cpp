@@ -29,23 +29,19 @@ engine::testing::Harness::Options builtContent() {
 }
 
 // The sample product's song scene as the build assembles it.
-TEST(SongScene, PlaysTheFirstSongAndGoesBackToTheChapterScreen) {
+TEST(SongScene, PlaysTheFirstSongAndGoesBackToTheMenu) {
     engine::testing::Harness h(builtContent());
     NuvUtils::registerModules();
-    std::vector<std::string> starts;
-    NuvUtils::NavigationEventSystem::observed().add([&](const NuvUtils::NavigationEventParams& p) {
-        starts.push_back(NuvUtils::ToString(p.targetType));
-    });
     std::string content = builtContent().contentDir;
     engine::ProjectSettings project;
     ASSERT_TRUE(project.load(content + "/project.json"));
     engine::SortingLayer::setLayers(project.sortingLayers);
-    h.registerScene("Interface_Capitol", [](engine::Scene&) {});
-    h.registerScene("SongPlayer", [content](engine::Scene& target) {
-        engine::SceneFile::loadInto(target, content + "/scenes/SongPlayer.json");
+    h.registerScene("Interface", [](engine::Scene&) {});
+    h.registerScene("Songs", [content](engine::Scene& target) {
+        engine::SceneFile::loadInto(target, content + "/scenes/Songs.json");
     });
-    h.loadScene("SongPlayer");
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), "SongPlayer");
+    h.loadScene("Songs");
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "Songs");
     h.runFor(0.5f);
     auto* player = engine::GameObject::Find("Player")->GetComponent<AudioPlayer>();
     ASSERT_NE(player, nullptr);
@@ -61,7 +57,7 @@ TEST(SongScene, PlaysTheFirstSongAndGoesBackToTheChapterScreen) {
     EXPECT_TRUE(player->sound->isPlaying());
 
     ASSERT_TRUE(h.clickObject("Back"));
-    EXPECT_THAT(starts, ::testing::Contains("CAPITOL"));
+    EXPECT_TRUE(h.runUntil([] { return engine::SceneManager::activeSceneName() == "Interface"; }, 3));
 }
 
 }  // namespace

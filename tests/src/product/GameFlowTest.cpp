@@ -583,7 +583,10 @@ TEST_F(ProductRun, StartUpPlaysTheLogoAndLandsInTheMenu) {
     ASSERT_TRUE(startToMenu()) << "stuck in " << active();
     ASSERT_FALSE(movies.empty());
     EXPECT_EQ(movies.front(), "logo.mp4");
-    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "VideoPlayer"), 1);
+    // The logo alone plays before the menu first opens (a first visit's intro comes after).
+    auto menu = std::find(scenes.begin(), scenes.end(), "Interface");
+    ASSERT_NE(menu, scenes.end());
+    EXPECT_EQ(std::count(scenes.begin(), menu, "VideoPlayer"), 1);
 }
 
 }  // namespace

@@ -39,12 +39,8 @@ TEST(SettingsFlow, ChangesMadeOnTheSettingsScreenOutliveARestart) {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     int qualityBefore = -1;
     runToMenu(folder, [&](ProductSession& run) {
-        auto panel = engine::Resources::Load<engine::Prefab>("prefabs/SettingsCanvas");
-        ASSERT_TRUE(panel);
-        auto& canvas = engine::Instantiate(panel->root());
-        run.h.step();
-        canvas.GetComponent<NuvUtils::UI::SettingsCanvas>()->Activate();
-        run.h.step();
+        ASSERT_TRUE(run.h.clickObject("Settings")) << "the menu's settings button";
+        run.h.runFrames(3);
         qualityBefore = engine::QualitySettings::GetQualityLevel();
         ASSERT_GT(qualityBefore, 0) << "the start-up leaves room to lower the quality";
         ASSERT_TRUE(run.h.clickObject("SettingsCanvas/Panel/Rows/Quality/Left"));

@@ -9,19 +9,19 @@
 namespace product_test {
 namespace {
 
-// From the menu to the song: it plays, pause and play work from their buttons, and back leaves
-// for the chapter screen.
+// From the menu to the song: it plays, pause and play work from their buttons, and back leads
+// to the menu again.
 TEST_F(ProductRun, TheSongPlaysPausesAndGoesBack) {
-    if (!sceneExists("SongPlayer")) {
-        GTEST_SKIP() << "scene SongPlayer is missing";
+    if (!sceneExists("Songs")) {
+        GTEST_SKIP() << "scene Songs is missing";
     }
     ASSERT_TRUE(startToMenu()) << "stuck in " << active();
     if (engine::GameObject* button = engine::GameObject::Find("Songs")) {
         ASSERT_TRUE(touch(*button));
     } else {
-        ASSERT_TRUE(NuvUtils::Navigator::getInstance().LoadLevel("SongPlayer"));
+        ASSERT_TRUE(NuvUtils::Navigator::getInstance().LoadLevel("Songs"));
     }
-    ASSERT_TRUE(until("SongPlayer") && settled()) << "stuck in " << active();
+    ASSERT_TRUE(until("Songs") && settled()) << "stuck in " << active();
     h.runFor(0.5f);
     auto* player =
         engine::GameObject::Find("Player")->GetComponent<NuvUtils::Interface::AudioPlayer>();
@@ -36,7 +36,7 @@ TEST_F(ProductRun, TheSongPlaysPausesAndGoesBack) {
     EXPECT_TRUE(player->sound->isPlaying());
 
     ASSERT_TRUE(touchWhenShown("Back"));
-    EXPECT_TRUE(until("Interface_Capitol")) << "stuck in " << active();
+    EXPECT_TRUE(until("Interface")) << "stuck in " << active();
 }
 
 }  // namespace
