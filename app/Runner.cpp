@@ -10,7 +10,6 @@
 #include <optional>
 #include <thread>
 
-#include "app/Modules.h"
 #include "app/SystemTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Application.h"
@@ -28,6 +27,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/ScriptPlayer.h"
+#include "src/Modules.h"
 #include "src/shell/AndroidInit.h"
 
 namespace nuv {
@@ -160,7 +160,7 @@ class Session {
         project_.load(content_ + "/project.json");
         project_.apply();
         engine::SortingLayer::setLayers(project_.sortingLayers);
-        RegisterAllModules();
+        NuvUtils::registerModules();
         engine::SceneFile::registerFolder(content_ + "/scenes");
     }
 

@@ -32,6 +32,8 @@ function(nuv_library name dir)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${NUV_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Every library of the build, in the order defined: the program links them all.
+  set_property(GLOBAL APPEND PROPERTY NUV_LIBRARIES ${name})
 endfunction()
 
 # nuv_tests(NAME [DEPS ...]): one GoogleTest executable of every .cpp in the calling folder.

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -121,6 +123,72 @@ void pointerFrame(benchmark::State& state, bool stacked) {
         static_cast<double>(scene.events) / static_cast<double>(state.iterations());
 }
 
+// The floor under all of it: Box2D alone, with the same boxes, asked QueryAABB + TestPoint at
+// the same points, and the top picked by layer, then order, then age, as plain numbers.
+void bareBox2D(benchmark::State& state, bool stacked) {
+    int count = static_cast<int>(state.range(0));
+    b2World world(b2Vec2(0, 0));
+    struct Rank {
+        int layer, order, index;
+    };
+    std::vector<Rank> ranks;
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<float> x(-kWidth / 2, kWidth / 2);
+    std::uniform_real_distribution<float> y(-kHeight / 2, kHeight / 2);
+    std::uniform_real_distribution<float> size(0.5f, 2.0f);
+    const int layerRanks[] = {0, 1, 2, 10};
+    for (int i = 0; i < count; ++i) {
+        b2BodyDef def;
+        def.position = stacked ? b2Vec2(0, 0) : b2Vec2(x(rng), y(rng));
+        b2Body* body = world.CreateBody(&def);
+        b2PolygonShape box;
+        float w = stacked ? 3 : size(rng), hgt = stacked ? 3 : size(rng);
+        box.SetAsBox(w / 2, hgt / 2);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.userData.pointer = static_cast<uintptr_t>(i);
+        body->CreateFixture(&fixture);
+        ranks.push_back({layerRanks[i % 4], i % 7, i});
+    }
+    std::mt19937 probeRng(7);
+    std::vector<b2Vec2> points(64);
+    for (b2Vec2& p : points) {
+        p = stacked ? b2Vec2(0.1f, 0.1f) : b2Vec2(x(probeRng), y(probeRng));
+    }
+    struct TopPick : b2QueryCallback {
+        b2Vec2 point;
+        const std::vector<Rank>* ranks = nullptr;
+        const Rank* top = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->TestPoint(point)) {
+                const Rank& r = (*ranks)[fixture->GetUserData().pointer];
+                if (!top || std::tie(r.layer, r.order, r.index) >
+                                std::tie(top->layer, top->order, top->index)) {
+                    top = &r;
+                }
+            }
+            return true;
+        }
+    };
+    size_t i = 0;
+    for (auto _ : state) {
+        TopPick pick;
+        pick.point = points[i++ % points.size()];
+        pick.ranks = &ranks;
+        b2AABB aabb;
+        aabb.lowerBound = aabb.upperBound = pick.point;
+        world.QueryAABB(&pick, aabb);
+        benchmark::DoNotOptimize(pick.top);
+    }
+}
+
+void BM_BareBox2DSpread(benchmark::State& state) {
+    bareBox2D(state, false);
+}
+void BM_BareBox2DStacked(benchmark::State& state) {
+    bareBox2D(state, true);
+}
+
 void BM_RayIntersectionSpread(benchmark::State& state) {
     rayIntersection(state, false);
 }
@@ -140,6 +208,8 @@ void BM_PointerFrameStacked(benchmark::State& state) {
     pointerFrame(state, true);
 }
 
+BENCHMARK(BM_BareBox2DSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RayIntersectionSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointCastSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerFrameSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

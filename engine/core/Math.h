@@ -78,6 +78,12 @@ struct Bounds {
         Vector3 lo = min(), hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
     }
+    // Whether two boxes share a point on all three axes; boxes that only touch overlap.
+    bool Intersects(const Bounds& o) const {
+        Vector3 lo = min(), hi = max(), olo = o.min(), ohi = o.max();
+        return lo.x <= ohi.x && olo.x <= hi.x && lo.y <= ohi.y && olo.y <= hi.y && lo.z <= ohi.z &&
+               olo.z <= hi.z;
+    }
     // Grows the box to hold another one.
     void Encapsulate(const Bounds& o) {
         Vector3 lo{std::min(min().x, o.min().x), std::min(min().y, o.min().y), std::min(min().z, o.min().z)};

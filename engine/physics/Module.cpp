@@ -43,7 +43,7 @@ void addScreenLocator() {
     static bool added = false;
     if (!added) {
         added = true;
-        ScreenLocator::add(colliderOnScreen);
+        ScreenLocator::add(colliderOnScreen, ScreenLocator::Rank::PointerTarget);
     }
 }
 

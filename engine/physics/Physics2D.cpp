@@ -27,6 +27,14 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return world ? world->raycastAll(origin, direction, distance) : std::vector<RaycastHit2D>{};
 }
 
+void Physics2D::RaycastAllUnsorted(Vector2 origin, Vector2 direction,
+                                   std::vector<RaycastHit2D>& results, float distance) {
+    results.clear();
+    if (PhysicsWorld* world = PhysicsWorld::current()) {
+        world->raycastAllUnsorted(origin, direction, distance, results);
+    }
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance) {
     std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance);
     return hits.empty() ? RaycastHit2D{} : hits.front();

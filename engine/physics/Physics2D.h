@@ -31,6 +31,10 @@ class Physics2D {
     // the colliders holding the origin. Triggers are included.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
                                                 float distance = Infinity);
+    // RaycastAll's hits in no particular order, into `results` (cleared first, its storage
+    // reused): for callers that rank the hits their own way and would only waste the sort.
+    static void RaycastAllUnsorted(Vector2 origin, Vector2 direction,
+                                   std::vector<RaycastHit2D>& results, float distance = Infinity);
     // The nearest of RaycastAll, or an empty hit.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity);
     // Every collider that a 3D ray meets in the plane z = the collider's z, nearest first

@@ -9,9 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerNotifications.h"
+#include "engine/physics/B2Math.h"
+#include "engine/physics/BodyMass.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WorldQueries.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 
@@ -20,27 +23,8 @@ namespace engine {
 namespace {
 std::uint64_t nextWorldId = 1;
 
-// Rays of unlimited length are cast this far: far beyond any scene, short enough for floats.
-constexpr float kMaxRayLength = 100000.0f;
-// Below this a cast is a point test (Box2D cannot cast a segment of zero length).
-constexpr float kMinCastLength = 1e-5f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-constexpr float kFriction = 0.4f;
-constexpr float kMinMass = 0.0001f;
-
-b2Vec2 toB2(Vector2 v) {
-    return {v.x, v.y};
-}
-Vector2 fromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-float radians(float degrees) {
-    return degrees * (Mathf::PI / 180.0f);
-}
-float degrees(float radians) {
-    return radians * (180.0f / Mathf::PI);
-}
 
 b2BodyType toB2(RigidbodyType2D type) {
     switch (type) {
@@ -63,43 +47,6 @@ GameObject* pointedObject(Vector2 screen) {
     RaycastHit2D hit = Physics2D::GetRayIntersection(camera->ScreenPointToRay(Vector3(screen)));
     return hit.collider ? &hit.collider->gameObject() : nullptr;
 }
-
-Collider2D* colliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
-class PointQuery : public b2QueryCallback {
-  public:
-    PointQuery(b2Vec2 point, std::vector<Collider2D*>& out) : point_(point), out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        if (fixture->TestPoint(point_)) {
-            out_.push_back(colliderOf(fixture));
-        }
-        return true;
-    }
-
-  private:
-    b2Vec2 point_;
-    std::vector<Collider2D*>& out_;
-};
-
-class SegmentQuery : public b2RayCastCallback {
-  public:
-    explicit SegmentQuery(std::vector<RaycastHit2D>& out) : out_(out) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override {
-        RaycastHit2D hit;
-        hit.collider = colliderOf(fixture);
-        hit.point = fromB2(point);
-        hit.normal = fromB2(normal);
-        hit.fraction = fraction;
-        out_.push_back(hit);
-        return 1;  // keep going: every hit is wanted, not only the nearest
-    }
-
-  private:
-    std::vector<RaycastHit2D>& out_;
-};
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -188,31 +135,6 @@ Rigidbody2D* PhysicsWorld::liveBodyAbove(const Collider2D& collider) const {
     return nullptr;
 }
 
-PhysicsWorld::ShapeKey PhysicsWorld::keyFor(const Collider2D& collider, Rigidbody2D* rigidbody,
-                                            const Pose2D& pose) const {
-    ShapeKey key;
-    key.shape = collider.shape();
-    key.scale = pose.scale;
-    key.trigger = collider.isTrigger();
-    if (!pose.finite()) {
-        key.scale = {0, 0};  // no shape until the transform is sound again
-        return key;
-    }
-    if (rigidbody && &rigidbody->gameObject() != &collider.gameObject()) {
-        const Transform& bodyTransform = rigidbody->transform();
-        Vector3 p = bodyTransform.position();
-        Pose2D bodyPose;
-        bodyPose.position = {p.x, p.y};
-        bodyPose.rotation = bodyTransform.eulerAngles().z;
-        key.relativePosition = bodyPose.unplaceUnscaled(pose.position);
-        key.relativeRotation = pose.rotation - bodyPose.rotation;
-        if (!IsFinite(key.relativePosition) || !IsFinite(key.relativeRotation)) {
-            key.scale = {0, 0};
-        }
-    }
-    return key;
-}
-
 void PhysicsWorld::addCollider(Collider2D& collider) {
     if (holding(collider.link_)) {
         return;
@@ -266,7 +188,7 @@ void PhysicsWorld::attach(ColliderEntry& entry) {
         entry.position = pose.position;
         entry.rotation = pose.rotation;
     }
-    entry.key = keyFor(collider, entry.rigidbody, pose);
+    entry.key = FixtureShape::of(collider, entry.rigidbody, pose);
     entry.pending = true;
     anyPending_ = true;
 }
@@ -282,30 +204,8 @@ void PhysicsWorld::detach(ColliderEntry& entry) {
 }
 
 void PhysicsWorld::buildFixture(ColliderEntry& entry) {
-    const ShapeKey& key = entry.key;
-    ColliderShape::Scaled s = key.shape.scaled(key.scale);
-    if (s.degenerate()) {
-        entry.fixture = nullptr;
-        return;
-    }
-    b2FixtureDef def;
-    def.density = 1;  // gives the centre of mass; the body's mass is set on top
-    def.friction = kFriction;
-    def.isSensor = key.trigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(entry.collider);
-    Vector2 center = RotateDegrees(s.center, key.relativeRotation) + key.relativePosition;
-    b2PolygonShape box;
-    b2CircleShape circle;
-    if (s.kind == ColliderShape::Kind::Box) {
-        box.SetAsBox(s.halfExtents.x, s.halfExtents.y, toB2(center), radians(key.relativeRotation));
-        def.shape = &box;
-    } else {
-        circle.m_p = toB2(center);
-        circle.m_radius = s.radius;
-        def.shape = &circle;
-    }
-    entry.fixture = entry.body->CreateFixture(&def);
-    if (entry.rigidbody) {
+    entry.fixture = entry.key.build(*entry.body, *entry.collider);
+    if (entry.fixture && entry.rigidbody) {
         applyMass(entryOf(*entry.rigidbody));
     }
 }
@@ -432,40 +332,22 @@ void PhysicsWorld::updateBody(Rigidbody2D& rigidbody) {
 }
 
 void PhysicsWorld::applyMass(BodyEntry& entry) {
-    b2Body* body = entry.body;
-    if (body->GetType() != b2_dynamicBody) {
-        return;
-    }
-    body->ResetMassData();
-    b2MassData data;
-    body->GetMassData(&data);
-    float mass = std::max(entry.rigidbody->mass_, kMinMass);
-    if (data.mass > 0) {
-        // Keep the shapes' centre and spread of mass, scaled to the body's own mass.
-        float c2 = b2Dot(data.center, data.center);
-        float aboutCenter = data.I - data.mass * c2;
-        data.I = aboutCenter * (mass / data.mass) + mass * c2;
-    } else {
-        data.center.SetZero();
-        data.I = 0;
-    }
-    data.mass = mass;
-    body->SetMassData(&data);
+    ApplyBodyMass(*entry.body, entry.rigidbody->mass_);
 }
 
 void PhysicsWorld::setMoveTarget(Rigidbody2D& rigidbody, Vector2 target) {
     if (holding(rigidbody.link_) == this && IsFinite(target)) {
-        BodyEntry& entry = entryOf(rigidbody);
-        entry.moveTo = true;
-        entry.moveTarget = target;
+        BodyMotion& motion = entryOf(rigidbody).motion;
+        motion.moveTo = true;
+        motion.moveTarget = target;
     }
 }
 
 void PhysicsWorld::setTurnTarget(Rigidbody2D& rigidbody, float degreesTarget) {
     if (holding(rigidbody.link_) == this && IsFinite(degreesTarget)) {
-        BodyEntry& entry = entryOf(rigidbody);
-        entry.turnTo = true;
-        entry.turnTarget = degreesTarget;
+        BodyMotion& motion = entryOf(rigidbody).motion;
+        motion.turnTo = true;
+        motion.turnTarget = degreesTarget;
     }
 }
 
@@ -508,7 +390,7 @@ void PhysicsWorld::syncCollider(ColliderEntry& entry) {
             entry.body->SetTransform(toB2(pose.position), radians(pose.rotation));
         }
     }
-    ShapeKey key = keyFor(*entry.collider, entry.rigidbody, pose);
+    FixtureShape key = FixtureShape::of(*entry.collider, entry.rigidbody, pose);
     if (!(key == entry.key)) {
         entry.key = key;
         destroyFixture(entry);
@@ -529,75 +411,28 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::beforeStep(float seconds) {
     for (BodyEntry& entry : bodies_) {
-        b2Body* body = entry.body;
-        entry.savedVelocity = body->GetLinearVelocity();
-        entry.savedAngularVelocity = body->GetAngularVelocity();
-        if (entry.moveTo) {
-            body->SetLinearVelocity(
-                toB2((entry.moveTarget - fromB2(body->GetPosition())) / seconds));
-        }
-        if (entry.turnTo) {
-            body->SetAngularVelocity((radians(entry.turnTarget) - body->GetAngle()) / seconds);
-        }
-        RigidbodyConstraints2D c = entry.rigidbody->constraints_;
-        if (HasConstraint(c, RigidbodyConstraints2D::FreezeRotation)) {
-            // Box2D's fixed rotation only removes the inertia; a set spin would still turn it.
-            body->SetAngularVelocity(0);
-        }
-        b2Vec2 v = body->GetLinearVelocity();
-        if (HasConstraint(c, RigidbodyConstraints2D::FreezePositionX)) {
-            v.x = 0;
-        }
-        if (HasConstraint(c, RigidbodyConstraints2D::FreezePositionY)) {
-            v.y = 0;
-        }
-        body->SetLinearVelocity(v);
+        entry.motion.beforeStep(*entry.body, entry.rigidbody->constraints_, seconds);
     }
 }
 
 void PhysicsWorld::afterStep() {
     for (BodyEntry& entry : bodies_) {
-        b2Body* body = entry.body;
-        Rigidbody2D& rigidbody = *entry.rigidbody;
-        b2Vec2 position = body->GetPosition();
-        float angle = body->GetAngle();
-        b2Vec2 velocity = body->GetLinearVelocity();
-        // A move or turn lands exactly on its target and leaves the body's own speeds alone.
-        if (entry.moveTo) {
-            position = toB2(entry.moveTarget);
-            velocity = entry.savedVelocity;
-            entry.moveTo = false;
+        entry.motion.afterStep(*entry.body, entry.rigidbody->constraints_, entry.position);
+        if (entry.body->GetType() != b2_staticBody) {
+            moveObject(entry);
         }
-        if (entry.turnTo) {
-            angle = radians(entry.turnTarget);
-            body->SetAngularVelocity(entry.savedAngularVelocity);
-            entry.turnTo = false;
-        }
-        RigidbodyConstraints2D c = rigidbody.constraints_;
-        if (HasConstraint(c, RigidbodyConstraints2D::FreezePositionX)) {
-            position.x = entry.position.x;
-            velocity.x = 0;
-        }
-        if (HasConstraint(c, RigidbodyConstraints2D::FreezePositionY)) {
-            position.y = entry.position.y;
-            velocity.y = 0;
-        }
-        if (position != body->GetPosition() || angle != body->GetAngle()) {
-            body->SetTransform(position, angle);
-        }
-        body->SetLinearVelocity(velocity);
-        if (body->GetType() == b2_staticBody) {
-            continue;
-        }
-        // The object follows its body.
-        Transform& t = rigidbody.transform();
-        float z = t.position().z;
-        t.position({position.x, position.y, z});
-        t.eulerAngles({0, 0, degrees(angle)});
-        Vector3 p = t.position();
-        entry.position = {p.x, p.y};
-        entry.rotation = t.eulerAngles().z;
     }
+}
+
+void PhysicsWorld::moveObject(BodyEntry& entry) {
+    b2Vec2 position = entry.body->GetPosition();
+    Transform& t = entry.rigidbody->transform();
+    float z = t.position().z;
+    t.position({position.x, position.y, z});
+    t.eulerAngles({0, 0, degrees(entry.body->GetAngle())});
+    Vector3 p = t.position();
+    entry.position = {p.x, p.y};
+    entry.rotation = t.eulerAngles().z;
 }
 
 void PhysicsWorld::step(float seconds) {
@@ -624,64 +459,18 @@ float PhysicsWorld::zOf(const Collider2D& collider) const {
     return colliders_[static_cast<size_t>(collider.link_.index)].z;
 }
 
-void PhysicsWorld::collidersAt(Vector2 point, std::vector<Collider2D*>& out) const {
-    PointQuery query(toB2(point), out);
-    b2AABB box;
-    box.lowerBound = toB2(point);
-    box.upperBound = toB2(point);
-    world_.QueryAABB(&query, box);
-}
-
-void PhysicsWorld::collidersAlong(Vector2 a, Vector2 b, std::vector<RaycastHit2D>& out) const {
-    SegmentQuery query(out);
-    world_.RayCast(&query, toB2(a), toB2(b));
-}
-
-void PhysicsWorld::sortHits(std::vector<RaycastHit2D>& hits) const {
-    std::sort(hits.begin(), hits.end(), [this](const RaycastHit2D& x, const RaycastHit2D& y) {
-        if (x.distance != y.distance) {
-            return x.distance < y.distance;
-        }
-        float zx = zOf(*x.collider);
-        float zy = zOf(*y.collider);
-        if (zx != zy) {
-            return zx < zy;
-        }
-        return x.collider->GetInstanceID() < y.collider->GetInstanceID();
-    });
-}
-
 std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direction,
                                                    float distance) {
-    beforeQuery();
     std::vector<RaycastHit2D> hits;
-    if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
-        return hits;
-    }
-    float length = direction.magnitude();
-    Vector2 unit = length > 0 ? direction / length : Vector2{};
-    std::vector<Collider2D*> inside;
-    collidersAt(origin, inside);
-    for (Collider2D* c : inside) {
-        RaycastHit2D hit;
-        hit.collider = c;
-        hit.point = origin;
-        hit.normal = unit * -1.0f;
-        hits.push_back(hit);
-    }
-    float cast = std::min(distance, kMaxRayLength);
-    if (length > 0 && cast >= kMinCastLength) {
-        std::vector<RaycastHit2D> crossed;
-        collidersAlong(origin, origin + unit * cast, crossed);
-        for (RaycastHit2D& hit : crossed) {
-            if (std::find(inside.begin(), inside.end(), hit.collider) == inside.end()) {
-                hit.distance = hit.fraction * cast;
-                hits.push_back(hit);
-            }
-        }
-    }
-    sortHits(hits);
+    raycastAllUnsorted(origin, direction, distance, hits);
+    WorldQueries::sortHits(hits, [this](const Collider2D& c) { return zOf(c); });
     return hits;
+}
+
+void PhysicsWorld::raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
+                                      std::vector<RaycastHit2D>& out) {
+    beforeQuery();
+    WorldQueries::lineHits(world_, origin, direction, distance, out);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float distance) {
@@ -697,22 +486,11 @@ std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float
         return raycastAll(ray.origin.xy(), unit.xy(), distance);
     }
     beforeQuery();
-    float cast = std::min(distance, kMaxRayLength);
-    // Every collider the ray meets lies under the ray's shadow on the plane: it holds the
-    // shadow's start or is crossed by it. Each candidate is then met in its own plane.
-    Vector2 start = ray.origin.xy();
-    std::vector<Collider2D*> candidates;
-    collidersAt(start, candidates);
-    Vector2 shadow = unit.xy() * cast;
-    if (shadow.magnitude() >= kMinCastLength) {
-        std::vector<RaycastHit2D> crossed;
-        collidersAlong(start, start + shadow, crossed);
-        for (const RaycastHit2D& hit : crossed) {
-            candidates.push_back(hit.collider);
-        }
-    }
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    float cast = std::min(distance, WorldQueries::kMaxRayLength);
+    // Every collider the ray meets lies under the ray's shadow on the plane; each candidate is
+    // then met in its own plane.
+    std::vector<Collider2D*> candidates =
+        WorldQueries::underShadow(world_, ray.origin.xy(), unit.xy() * cast);
     for (Collider2D* c : candidates) {
         const ColliderEntry& entry = colliders_[static_cast<size_t>(c->link_.index)];
         float t = (entry.z - ray.origin.z) / unit.z;
@@ -730,7 +508,7 @@ std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float
         hit.fraction = t / cast;
         hits.push_back(hit);
     }
-    sortHits(hits);
+    WorldQueries::sortHits(hits, [this](const Collider2D& c) { return zOf(c); });
     return hits;
 }
 
@@ -740,15 +518,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vector2 point) {
     if (!IsFinite(point)) {
         return found;
     }
-    collidersAt(point, found);
-    std::sort(found.begin(), found.end(), [this](const Collider2D* x, const Collider2D* y) {
-        float zx = zOf(*x);
-        float zy = zOf(*y);
-        if (zx != zy) {
-            return zx < zy;
-        }
-        return x->GetInstanceID() < y->GetInstanceID();
-    });
+    WorldQueries::collidersAt(world_, point, found);
+    WorldQueries::sortColliders(found, [this](const Collider2D& c) { return zOf(c); });
     return found;
 }
 

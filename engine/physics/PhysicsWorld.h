@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/BodyMotion.h"
 #include "engine/physics/ContactPairs.h"
+#include "engine/physics/FixtureShape.h"
 #include "engine/physics/Pose2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -61,6 +62,9 @@ class PhysicsWorld {
 
     // --- queries ---
     std::vector<RaycastHit2D> raycastAll(Vector2 origin, Vector2 direction, float distance);
+    // The same hits in no particular order, added to `out`.
+    void raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
+                            std::vector<RaycastHit2D>& out);
     std::vector<RaycastHit2D> rayIntersectionAll(const Ray& ray, float distance);
     std::vector<Collider2D*> overlapPointAll(Vector2 point);
     // Syncs first when the automatic sync is on.
@@ -71,21 +75,13 @@ class PhysicsWorld {
     bool autoSync = false;
 
   private:
-    struct ShapeKey {
-        ColliderShape shape;
-        Vector2 scale;
-        bool trigger = false;
-        Vector2 relativePosition;  // collider frame within its body's frame
-        float relativeRotation = 0;
-        bool operator==(const ShapeKey&) const = default;
-    };
     struct ColliderEntry {
         Collider2D* collider = nullptr;
         Rigidbody2D* rigidbody = nullptr;  // the live body it moves with, or null
         b2Body* body = nullptr;            // its own static body, or the rigidbody's
         b2Fixture* fixture = nullptr;      // null while its shape is degenerate or pending
         bool pending = false;              // its fixture is still to be built
-        ShapeKey key;
+        FixtureShape key;
         Vector2 position;  // own body only: place and turn last given to it
         float rotation = 0;
         float z = 0;
@@ -95,18 +91,12 @@ class PhysicsWorld {
         b2Body* body = nullptr;
         Vector2 position;  // the transform's place when last synced or written
         float rotation = 0;
-        bool moveTo = false;
-        Vector2 moveTarget;
-        bool turnTo = false;
-        float turnTarget = 0;
-        b2Vec2 savedVelocity{0, 0};  // the body's speeds before a move or turn took over
-        float savedAngularVelocity = 0;
+        BodyMotion motion;
     };
 
     ColliderEntry& entryOf(const Collider2D& collider);
     BodyEntry& entryOf(const Rigidbody2D& body);
     Rigidbody2D* liveBodyAbove(const Collider2D& collider) const;
-    ShapeKey keyFor(const Collider2D& collider, Rigidbody2D* rigidbody, const Pose2D& pose) const;
     void attach(ColliderEntry& entry);
     void detach(ColliderEntry& entry);
     void buildFixture(ColliderEntry& entry);
@@ -120,12 +110,9 @@ class PhysicsWorld {
     void syncBody(BodyEntry& entry);
     void beforeStep(float seconds);
     void afterStep();
-    // Colliders holding a point, with the z they sit at.
-    void collidersAt(Vector2 point, std::vector<Collider2D*>& out) const;
-    // Colliders crossed by the segment a-b (a must differ from b).
-    void collidersAlong(Vector2 a, Vector2 b, std::vector<RaycastHit2D>& out) const;
+    // The object follows its body after a step.
+    void moveObject(BodyEntry& entry);
     float zOf(const Collider2D& collider) const;
-    void sortHits(std::vector<RaycastHit2D>& hits) const;
 
     std::uint64_t id_;
     ContactPairs contacts_;

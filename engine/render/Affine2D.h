@@ -15,6 +15,9 @@ struct Affine2D {
     static Affine2D translation(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2D scaling(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine2D rotation(float degrees) {
+        if (degrees == 0) {
+            return {1, 0, 0, 1, 0, 0};  // the common case, without the sine and cosine
+        }
         float r = degrees * Mathf::Deg2Rad;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};

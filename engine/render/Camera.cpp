@@ -63,9 +63,14 @@ int Camera::pixelHeight() const {
     return static_cast<int>(std::lround(pixelRect().height));
 }
 
-float Camera::aspect() const {
-    Rect r = pixelRect();
+namespace {
+float aspectOf(const Rect& r) {
     return r.height > 0 ? r.width / r.height : 1.0f;
+}
+}  // namespace
+
+float Camera::aspect() const {
+    return aspectOf(pixelRect());
 }
 
 render::Affine2D Camera::worldToView() const {
@@ -77,7 +82,8 @@ render::Affine2D Camera::worldToView() const {
 
 render::Affine2D Camera::worldToScreenMatrix() const {
     Rect r = pixelRect();
-    float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * aspectOf(r);
     if (halfH <= 0 || halfW <= 0) {
         return render::Affine2D::scaling({0, 0});
     }

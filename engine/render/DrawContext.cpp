@@ -154,34 +154,83 @@ void DrawContext::drawSprite(const Sprite& sprite, const Affine2D& spriteToScree
 
 namespace engine::render {
 
-void DrawContext::drawText(const TextLayout& layout, const Affine2D& layoutToScreen, Color color) {
+namespace {
+// Where one run's picture goes, in layout pixels (y down): its left edge, top and size.
+struct RunBox {
+    float x, top, width, height;
+};
+
+RunBox runBox(const TextLayout& layout, const TextRun& run, const Texture2D& texture) {
+    const TextLayoutSettings& settings = layout.settings();
+    const TextLine& line = layout.lines()[static_cast<size_t>(run.line)];
+    float k = TextRasterizer::scaleFor(settings.pixelSize, run.emoji);
+    float top = line.baseline - (run.emoji ? TextRasterizer::emojiAscent(settings.pixelSize)
+                                           : layout.metrics().ascent);
+    return {run.x, top, static_cast<float>(texture.width()) * k,
+            static_cast<float>(texture.height()) * k};
+}
+
+// The quad of a run's box moved by `offset` layout pixels.
+ScreenQuad runQuad(const RunBox& box, Vector2 offset, const Affine2D& layoutToScreen) {
+    // The box's lower-left corner (y down) is at (x, top + height).
+    return {layoutToScreen.apply({box.x + offset.x, box.top + box.height + offset.y}),
+            layoutToScreen.applyVector({box.width, 0}),
+            layoutToScreen.applyVector({0, -box.height})};
+}
+
+Color runTint(const TextRun& run, Color color) {
+    if (run.emoji) {
+        return {1, 1, 1, color.a};
+    }
+    if (run.color) {
+        Color tint = *run.color;
+        tint.a *= color.a;
+        return tint;
+    }
+    return color;
+}
+
+// Eight directions around a glyph: enough for a closed ring at the distances text uses.
+constexpr Vector2 kOutlineDirections[] = {
+    {1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+    {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+}  // namespace
+
+void DrawContext::drawText(const TextLayout& layout, const Affine2D& layoutToScreen, Color color,
+                           const TextOutline& outline) {
     const TextLayoutSettings& settings = layout.settings();
     const Font* font = settings.font.get();
+    struct Drawn {
+        const TextRun* run;
+        std::shared_ptr<const Texture2D> texture;
+        RunBox box;
+    };
+    std::vector<Drawn> drawn;
+    drawn.reserve(layout.runs().size());
     for (const TextRun& run : layout.runs()) {
         auto texture =
             TextRasterizer::renderRun(font, settings.pixelSize, run.style, run.text, run.emoji);
-        if (!texture) {
-            continue;
+        if (texture) {
+            drawn.push_back({&run, texture, runBox(layout, run, *texture)});
         }
-        const TextLine& line = layout.lines()[static_cast<size_t>(run.line)];
-        float k = TextRasterizer::scaleFor(settings.pixelSize, run.emoji);
-        float top = line.baseline - (run.emoji ? TextRasterizer::emojiAscent(settings.pixelSize)
-                                               : layout.metrics().ascent);
-        float w = static_cast<float>(texture->width()) * k,
-              h = static_cast<float>(texture->height()) * k;
-        Color tint;
-        if (run.emoji) {
-            tint = {1, 1, 1, color.a};
-        } else if (run.color) {
-            tint = *run.color;
-            tint.a *= color.a;
-        } else {
-            tint = color;
+    }
+    // The whole outline goes under the whole text, so no letter's ring covers its neighbour.
+    if (outline.distance > 0 && outline.color.a > 0) {
+        Color ring = outline.color;
+        ring.a *= color.a;
+        for (const Drawn& d : drawn) {
+            if (d.run->emoji) {
+                continue;
+            }
+            for (Vector2 direction : kOutlineDirections) {
+                drawQuad(runQuad(d.box, direction * outline.distance, layoutToScreen), d.texture,
+                         {0, 0, 1, 1}, ring);
+            }
         }
-        // The run's box in layout pixels (y down) has its lower-left corner at (x, top + h).
-        ScreenQuad quad{layoutToScreen.apply({run.x, top + h}), layoutToScreen.applyVector({w, 0}),
-                        layoutToScreen.applyVector({0, -h})};
-        drawQuad(quad, texture, {0, 0, 1, 1}, tint);
+    }
+    for (const Drawn& d : drawn) {
+        drawQuad(runQuad(d.box, {0, 0}, layoutToScreen), d.texture, {0, 0, 1, 1},
+                 runTint(*d.run, color));
     }
 }
 

@@ -29,6 +29,13 @@ struct ScreenQuad {
     }
 };
 
+// An outline behind text: every glyph drawn again in `color` at `distance` layout pixels
+// around its place, under the text itself. A distance of 0 draws none. Colour emoji get none.
+struct TextOutline {
+    Color color = Color::black();
+    float distance = 0;
+};
+
 // The drawing API of a frame pass. Renderers draw through it in the Draw phase, and so can
 // other modules (the UI draws its canvases with it): textured or plain quads with a colour and
 // a material, sprites, text runs, all cut to a clip rectangle. Coordinates are screen pixels
@@ -72,8 +79,10 @@ class DrawContext {
                     const Material* material = nullptr, bool flipX = false, bool flipY = false);
     // Draws laid-out text; `layoutToScreen` maps layout pixels (x right, y down from the top of
     // the text block) to screen pixels. Each run is tinted by its own colour or `color`; colour
-    // emoji keep their colours and take only the alpha.
-    void drawText(const TextLayout& layout, const Affine2D& layoutToScreen, Color color);
+    // emoji keep their colours and take only the alpha. An outline, when given, is drawn first
+    // and fades with the text's alpha.
+    void drawText(const TextLayout& layout, const Affine2D& layoutToScreen, Color color,
+                  const TextOutline& outline = {});
 
     size_t commandCount() const { return list_.commands.size(); }
 

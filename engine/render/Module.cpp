@@ -60,6 +60,16 @@ void addLoaders() {
     });
 }
 
+// Where the main camera shows the centre of an object's sprite.
+std::optional<Vector2> spriteOnScreen(const GameObject& go) {
+    auto* sr = go.GetComponent<SpriteRenderer>();
+    Camera* camera = Camera::main();
+    if (!sr || !camera || !go.activeInHierarchy()) {
+        return std::nullopt;
+    }
+    return camera->WorldToScreenPoint(sr->bounds().center).xy();
+}
+
 void addScreenLocator() {
     // Locators are code and live for the whole process: add it once.
     static bool added = false;
@@ -67,14 +77,7 @@ void addScreenLocator() {
         return;
     }
     added = true;
-    ScreenLocator::add([](const GameObject& go) -> std::optional<Vector2> {
-        auto* sr = go.GetComponent<SpriteRenderer>();
-        Camera* camera = Camera::main();
-        if (!sr || !camera || !go.activeInHierarchy()) {
-            return std::nullopt;
-        }
-        return camera->WorldToScreenPoint(sr->bounds().center).xy();
-    });
+    ScreenLocator::add(spriteOnScreen, ScreenLocator::Rank::Drawing);
 }
 
 // A picture field of a scene file ({"asset": "sprites/fox"}). A missing picture is reported
@@ -155,7 +158,9 @@ void addComponents() {
                        .field("size", &TextMesh::size)
                        .field("enableWordWrapping", &TextMesh::enableWordWrapping)
                        .field("lineSpacing", &TextMesh::lineSpacing)
-                       .field("fontStyle", &TextMesh::fontStyle));
+                       .field("fontStyle", &TextMesh::fontStyle)
+                       .field("outlineColor", &TextMesh::outlineColor)
+                       .field("outlineDistance", &TextMesh::outlineDistance));
 
     ComponentRegistry::record<ParticleRange>("ParticleRange")
         .field("min", &ParticleRange::min)

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "engine/render/Texture2D.h"
@@ -223,6 +227,143 @@ void fastBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x,
     }
 }
 
+// Tints (unless the tint is plain white) two pixels (lanes 0-3 and 4-7) and blends them over
+// two target pixels.
+template <bool Tinted>
+inline void blendPair(uint32_t* dst, __m128i c, __m128i tint);
+
+// The inside of a span (no texel needs clamping) two pixels a step: each pixel's four texels
+// are two adjacent pairs, and both pixels are filtered, tinted and blended in one register.
+template <bool Tinted>
+void pairedBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+                    int32_t dx, int32_t dy, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i fraction = _mm_set1_epi32(0xFFFF);
+    // Both pixels' coordinates, [x, y] of the first and of the second, for their weights.
+    __m128i xy = _mm_set_epi32(y + dy, x + dx, y, x);
+    const __m128i step = _mm_set_epi32(2 * dy, 2 * dx, 2 * dy, 2 * dx);
+    // Held in locals: the stores to the row could otherwise alias them and force reloads.
+    const uint32_t* texels = src.texels;
+    const int width = src.width;
+    int px = from;
+    for (; px + 1 < to; px += 2, x += 2 * dx, y += 2 * dy, xy = _mm_add_epi32(xy, step)) {
+        int32_t xb = x + dx, yb = y + dy;
+        const uint32_t* a = texels + ((y >> 16) * width + (x >> 16));
+        const uint32_t* b = texels + ((yb >> 16) * width + (xb >> 16));
+        // Texels as 32-bit lanes [a left, b left, a right, b right], of the upper and lower row.
+        __m128i tops = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+        __m128i bottoms =
+            _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + width)),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + width)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(tops, bottoms), zero)) == 0xFFFF) {
+            continue;  // all eight fully clear
+        }
+        // 16-bit lanes [wx a, 0, wy a, 0, wx b, 0, wy b, 0], spread to four lanes per pixel.
+        __m128i w = _mm_srli_epi32(_mm_and_si128(xy, fraction), 8);
+        __m128i wx = _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, _MM_SHUFFLE(0, 0, 0, 0)),
+                                         _MM_SHUFFLE(0, 0, 0, 0));
+        __m128i wy = _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, _MM_SHUFFLE(2, 2, 2, 2)),
+                                         _MM_SHUFFLE(2, 2, 2, 2));
+        __m128i iwx = _mm_sub_epi16(full, wx);
+        auto across = [&](__m128i texels) {
+            __m128i left = _mm_unpacklo_epi8(texels, zero), right = _mm_unpackhi_epi8(texels, zero);
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(left, iwx), _mm_mullo_epi16(right, wx)), 8);
+        };
+        __m128i top = across(tops), bottom = across(bottoms);
+        __m128i c = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(full, wy)),
+                                                 _mm_mullo_epi16(bottom, wy)),
+                                   8);
+        blendPair<Tinted>(row + px, c, tint);
+    }
+    if (px < to) {
+        fastBilinear<false>(row, px, to, src, x, y, dx, dy, tint);
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define NUV_RASTER_AVX2 1
+// pairedBilinear four pixels a step on processors with AVX2 (checked once at run time): the
+// same arithmetic in registers twice as wide, each 128-bit half holding a pair of pixels.
+template <bool Tinted>
+__attribute__((target("avx2"))) void quadBilinear(uint32_t* row, int from, int to,
+                                                  const Source& src, int32_t x, int32_t y,
+                                                  int32_t dx, int32_t dy, __m128i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i fraction = _mm256_set1_epi32(0xFFFF);
+    const __m256i tints = _mm256_broadcastsi128_si256(tint);
+    __m256i xy =
+        _mm256_set_epi32(y + 3 * dy, x + 3 * dx, y + 2 * dy, x + 2 * dx, y + dy, x + dx, y, x);
+    const __m256i step =
+        _mm256_set_epi32(4 * dy, 4 * dx, 4 * dy, 4 * dx, 4 * dy, 4 * dx, 4 * dy, 4 * dx);
+    const uint32_t* texels = src.texels;
+    const int width = src.width;
+    auto at = [&](int32_t px, int32_t py) { return texels + ((py >> 16) * width + (px >> 16)); };
+    auto pair = [](const uint32_t* p, const uint32_t* q) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+    };
+    int px = from;
+    for (; px + 3 < to; px += 4, x += 4 * dx, y += 4 * dy, xy = _mm256_add_epi32(xy, step)) {
+        const uint32_t* p0 = at(x, y);
+        const uint32_t* p1 = at(x + dx, y + dy);
+        const uint32_t* p2 = at(x + 2 * dx, y + 2 * dy);
+        const uint32_t* p3 = at(x + 3 * dx, y + 3 * dy);
+        // Each half: [left of one, left of the next, right of one, right of the next].
+        __m256i tops = _mm256_set_m128i(pair(p2, p3), pair(p0, p1));
+        __m256i bottoms =
+            _mm256_set_m128i(pair(p2 + width, p3 + width), pair(p0 + width, p1 + width));
+        if (_mm256_testz_si256(_mm256_or_si256(tops, bottoms), _mm256_or_si256(tops, bottoms))) {
+            continue;  // all sixteen fully clear
+        }
+        __m256i w = _mm256_srli_epi32(_mm256_and_si256(xy, fraction), 8);
+        __m256i wx = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, _MM_SHUFFLE(0, 0, 0, 0)),
+                                            _MM_SHUFFLE(0, 0, 0, 0));
+        __m256i wy = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, _MM_SHUFFLE(2, 2, 2, 2)),
+                                            _MM_SHUFFLE(2, 2, 2, 2));
+        __m256i iwx = _mm256_sub_epi16(full, wx);
+        // (No lambdas here: they would not take this function's target.)
+        __m256i top = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(tops, zero), iwx),
+                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(tops, zero), wx)),
+            8);
+        __m256i bottom = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(bottoms, zero), iwx),
+                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(bottoms, zero), wx)),
+            8);
+        __m256i c =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(full, wy)),
+                                               _mm256_mullo_epi16(bottom, wy)),
+                              8);
+        if constexpr (Tinted) {
+            c = _mm256_srli_epi16(_mm256_mullo_epi16(c, tints), 8);
+        }
+        __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
+                                               _MM_SHUFFLE(3, 3, 3, 3));
+        __m256i d =
+            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px)));
+        d = _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+        d = _mm256_add_epi16(d, _mm256_set1_epi16(128));
+        d = _mm256_srli_epi16(_mm256_add_epi16(d, _mm256_srli_epi16(d, 8)), 8);
+        __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(c, d), zero);
+        // Each half packed its pair into its low eight bytes: bring the two together.
+        packed = _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + px), _mm256_castsi256_si128(packed));
+    }
+    if (px < to) {
+        pairedBilinear<Tinted>(row, px, to, src, x, y, dx, dy, tint);
+    }
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 template <bool Clamp>
 void fastNearest(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
                  int32_t dx, int32_t dy, __m128i tint) {
@@ -340,6 +481,24 @@ inline void blendTwo(uint32_t* dst, __m128i c, __m128i tint, bool pair) {
     }
 }
 
+template <bool Tinted>
+inline void blendPair(uint32_t* dst, __m128i c, __m128i tint) {
+    // Without branches: soft edges mix clear, translucent and opaque pixels, which defeats
+    // branch prediction, while the blend gives clear and opaque pixels their exact values.
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (Tinted) {
+        c = _mm_srli_epi16(_mm_mullo_epi16(c, tint), 8);
+    }
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst)), zero);
+    d = _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+    d = _mm_add_epi16(d, _mm_set1_epi16(128));
+    d = _mm_srli_epi16(_mm_add_epi16(d, _mm_srli_epi16(d, 8)), 8);
+    c = _mm_add_epi16(c, d);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(c, c));
+}
+
 // Blends one target row from two resampled texture rows.
 template <bool Tinted>
 void blendRow(uint32_t* row, const uint64_t* top, const uint64_t* bottom, bool mix, __m128i wTop,
@@ -428,6 +587,12 @@ void blitAxisAligned(const AxisBlit& q, const Source& src, const Tint& t, Textur
 }
 #endif
 
+// A pixel offset from a quotient that a nearly flat step (a quarter turn computed in floats)
+// can make far larger than any int: clamped before the conversion, which would be undefined.
+int offsetOf(double value) {
+    return static_cast<int>(std::clamp(value, -1.0e9, 1.0e9));
+}
+
 // Narrows [kMin, kMax) to the pixel offsets k at which v0 + k * dv lies in [lo, hi].
 void keepWithin(double v0, double dv, double lo, double hi, int& kMin, int& kMax) {
     if (std::fabs(dv) < 1e-12) {
@@ -440,8 +605,8 @@ void keepWithin(double v0, double dv, double lo, double hi, int& kMin, int& kMax
     if (a > b) {
         std::swap(a, b);
     }
-    kMin = std::max(kMin, static_cast<int>(std::ceil(a)));
-    kMax = std::min(kMax, static_cast<int>(std::floor(b)) + 1);
+    kMin = std::max(kMin, offsetOf(std::ceil(a)));
+    kMax = std::min(kMax, offsetOf(std::floor(b)) + 1);
 }
 
 void solidSpan(uint32_t* row, const Span& span, uint32_t color) {
@@ -457,11 +622,11 @@ void solidSpan(uint32_t* row, const Span& span, uint32_t color) {
 // The pixel offsets k (from `base`) with lo <= v0 + k * dv < hi.
 void restrict(double v0, double dv, int& kMin, int& kMax) {
     if (dv > 1e-12) {
-        kMin = std::max(kMin, static_cast<int>(std::ceil((0.0 - v0) / dv - 1e-9)));
-        kMax = std::min(kMax, static_cast<int>(std::ceil((1.0 - v0) / dv - 1e-9)));
+        kMin = std::max(kMin, offsetOf(std::ceil((0.0 - v0) / dv - 1e-9)));
+        kMax = std::min(kMax, offsetOf(std::ceil((1.0 - v0) / dv - 1e-9)));
     } else if (dv < -1e-12) {
-        kMin = std::max(kMin, static_cast<int>(std::floor((1.0 - v0) / dv + 1e-9)) + 1);
-        kMax = std::min(kMax, static_cast<int>(std::floor((0.0 - v0) / dv + 1e-9)) + 1);
+        kMin = std::max(kMin, offsetOf(std::floor((1.0 - v0) / dv + 1e-9)) + 1);
+        kMax = std::min(kMax, offsetOf(std::floor((0.0 - v0) / dv + 1e-9)) + 1);
     } else if (v0 < 0.0 || v0 >= 1.0) {
         kMax = kMin;  // the whole row lies outside
     }
@@ -476,16 +641,23 @@ void clearRect(const DrawCommand& cmd, Texture2D& target) {
     }
 }
 
-void drawQuad(const DrawCommand& cmd, Texture2D& target) {
-    const Vector2 o = cmd.origin, S = cmd.edgeS, T = cmd.edgeT;
+// (s, t) of a target point as steps per target pixel: the inverse of p = o + s S + t T.
+struct QuadInverse {
+    double dsdx, dsdy, dtdx, dtdy;
+};
+
+std::optional<QuadInverse> inverseOf(const DrawCommand& cmd) {
+    const Vector2 S = cmd.edgeS, T = cmd.edgeT;
     double det = static_cast<double>(S.x) * T.y - static_cast<double>(T.x) * S.y;
     if (!(std::fabs(det) >= 1e-9) || !std::isfinite(det)) {
-        return;
+        return std::nullopt;  // a quad without area, or not made of real numbers
     }
-    // (s, t) of a target point: inverse of p = o + s S + t T.
-    double dsdx = T.y / det, dsdy = -T.x / det;
-    double dtdx = -S.y / det, dtdy = S.x / det;
+    return QuadInverse{T.y / det, -T.x / det, -S.y / det, S.x / det};
+}
 
+// The target pixels the quad may touch: its bounding box within the clip and the target.
+PixelRect coverBox(const DrawCommand& cmd, const Texture2D& target) {
+    const Vector2 o = cmd.origin, S = cmd.edgeS, T = cmd.edgeT;
     PixelRect clip = cmd.clip.intersect({0, 0, target.width(), target.height()});
     float xs[4] = {o.x, o.x + S.x, o.x + T.x, o.x + S.x + T.x};
     float ys[4] = {o.y, o.y + S.y, o.y + T.y, o.y + S.y + T.y};
@@ -494,159 +666,238 @@ void drawQuad(const DrawCommand& cmd, Texture2D& target) {
                   pixel(std::floor(*std::min_element(ys, ys + 4))),
                   pixel(std::ceil(*std::max_element(xs, xs + 4))),
                   pixel(std::ceil(*std::max_element(ys, ys + 4)))};
-    box = box.intersect(clip);
-    if (box.empty()) {
-        return;
-    }
+    return box.intersect(clip);
+}
 
+// How a quad reads its texture: the texels of its region, the filter, and texel coordinates as
+// linear functions of the target point.
+struct Sampling {
     Source src;
+    bool textured = false;
     bool bilinear = false;
-    double tw = 1, th = 1;
+    double tw = 1, th = 1;  // texture size
+    double du = 0, dv = 0;  // the uv region's extent
+    double fxPerX = 0, fxPerY = 0, fyPerX = 0, fyPerY = 0;
+    // Bilinear samples are centred on texels; nearest ones take the texel the point falls in.
+    double centre = 0;
+};
+
+Sampling samplingOf(const DrawCommand& cmd, const QuadInverse& inv) {
+    Sampling sm;
     if (cmd.texture && cmd.texture->width() > 0 && cmd.texture->height() > 0) {
         const Texture2D& tex = *cmd.texture;
-        tw = tex.width();
-        th = tex.height();
-        src.texels = tex.data();
-        src.width = tex.width();
+        sm.tw = tex.width();
+        sm.th = tex.height();
+        sm.src.texels = tex.data();
+        sm.src.width = tex.width();
         double ulo = std::min(cmd.u0, cmd.u1), uhi = std::max(cmd.u0, cmd.u1);
         double vlo = std::min(cmd.v0, cmd.v1), vhi = std::max(cmd.v0, cmd.v1);
-        src.minX = std::clamp(static_cast<int>(std::floor(ulo * tw + 1e-4)), 0, tex.width() - 1);
-        src.maxX =
-            std::clamp(static_cast<int>(std::ceil(uhi * tw - 1e-4)) - 1, src.minX, tex.width() - 1);
+        Source& src = sm.src;
+        src.minX = std::clamp(static_cast<int>(std::floor(ulo * sm.tw + 1e-4)), 0, tex.width() - 1);
+        src.maxX = std::clamp(static_cast<int>(std::ceil(uhi * sm.tw - 1e-4)) - 1, src.minX,
+                              tex.width() - 1);
         src.minY =
-            std::clamp(static_cast<int>(std::floor((1 - vhi) * th + 1e-4)), 0, tex.height() - 1);
-        src.maxY = std::clamp(static_cast<int>(std::ceil((1 - vlo) * th - 1e-4)) - 1, src.minY,
+            std::clamp(static_cast<int>(std::floor((1 - vhi) * sm.th + 1e-4)), 0, tex.height() - 1);
+        src.maxY = std::clamp(static_cast<int>(std::ceil((1 - vlo) * sm.th - 1e-4)) - 1, src.minY,
                               tex.height() - 1);
-        bilinear = tex.filterMode == FilterMode::Bilinear;
+        sm.bilinear = tex.filterMode == FilterMode::Bilinear;
+        sm.textured = true;
     }
-    // Texel coordinates as linear functions of the target point.
-    double du = cmd.u1 - cmd.u0, dv = cmd.v1 - cmd.v0;
-    double fxds = du * tw, fxdt = 0;
-    double fyds = 0, fydt = -dv * th;
-    double fxPerX = fxds * dsdx + fxdt * dtdx, fxPerY = fxds * dsdy + fxdt * dtdy;
-    double fyPerX = fyds * dsdx + fydt * dtdx, fyPerY = fyds * dsdy + fydt * dtdy;
-    if (bilinear) {
+    sm.du = cmd.u1 - cmd.u0;
+    sm.dv = cmd.v1 - cmd.v0;
+    double fxds = sm.du * sm.tw, fydt = -sm.dv * sm.th;
+    sm.fxPerX = fxds * inv.dsdx;
+    sm.fxPerY = fxds * inv.dsdy;
+    sm.fyPerX = fydt * inv.dtdx;
+    sm.fyPerY = fydt * inv.dtdy;
+    if (sm.bilinear) {
         // Drawn at its own size without turning: take the nearest texel, which keeps the
         // picture sharp (and is cheaper).
-        bool unitScale = std::fabs(std::fabs(fxPerX) - 1) < 0.01 && std::fabs(fyPerX) < 0.01 &&
-                         std::fabs(fxPerY) < 0.01 && std::fabs(std::fabs(fyPerY) - 1) < 0.01;
-        bilinear = !unitScale;
+        bool unitScale = std::fabs(std::fabs(sm.fxPerX) - 1) < 0.01 &&
+                         std::fabs(sm.fyPerX) < 0.01 && std::fabs(sm.fxPerY) < 0.01 &&
+                         std::fabs(std::fabs(sm.fyPerY) - 1) < 0.01;
+        sm.bilinear = !unitScale;
     }
-    bool textured = src.texels != nullptr;
-    bool gray = textured && cmd.program == ShaderProgram::Grayscale && cmd.effect > 0;
-    uint32_t effect = static_cast<uint32_t>(std::lround(Mathf::Clamp01(cmd.effect) * 256.0f));
-    // A region of one texel (a made-in-code 1 x 1 picture scaled over the view) is a plain
-    // colour: fill it as one.
+    sm.centre = sm.bilinear ? 0.5 : 0.0;
+    return sm;
+}
+
+// What a quad's pixels become: the tint, the grayscale effect, and whether the quick paths
+// (plain tint, no gradient, no grayscale) apply.
+struct Shading {
+    Tint tint{};
+    bool gray = false;
+    uint32_t effect = 0;
+    // A plain colour: untextured quads, and regions of one texel (a made-in-code 1 x 1 picture
+    // scaled over the view), whose pixel is tinted already.
+    uint32_t solid = 0;
+    bool fast = false;
+    SpanFn general = nullptr;
+};
+
+Shading shadingOf(const DrawCommand& cmd, Sampling& sm) {
+    Shading sh;
+    sh.tint = Tint::of(cmd.color);
+    sh.gray = sm.textured && cmd.program == ShaderProgram::Grayscale && cmd.effect > 0;
+    sh.effect = static_cast<uint32_t>(std::lround(Mathf::Clamp01(cmd.effect) * 256.0f));
     uint32_t single = 0xFFFFFFFFu;
-    if (textured && !cmd.gradient && src.minX == src.maxX && src.minY == src.maxY) {
+    const Source& src = sm.src;
+    if (sm.textured && !cmd.gradient && src.minX == src.maxX && src.minY == src.maxY) {
         single = src.texels[static_cast<ptrdiff_t>(src.minY) * src.width + src.minX];
-        if (gray) {
-            single = grayPixel(single, effect);
+        if (sh.gray) {
+            single = grayPixel(single, sh.effect);
         }
-        textured = gray = false;
+        sm.textured = sh.gray = false;
     }
-    SpanFn fn = textured ? (bilinear ? pickRest<true, true>(gray, cmd.gradient)
-                                     : pickRest<true, false>(gray, cmd.gradient))
-                         : pickRest<false, false>(false, cmd.gradient);
-    Tint tint = Tint::of(cmd.color);
-    // Bilinear samples are centred on texels; nearest ones take the texel the point falls in.
-    double centre = bilinear ? 0.5 : 0.0;
-
-    // Plain tints of textures take the fast paths; grayscale and gradients the general one.
+    sh.solid = tintPixel(single, sh.tint);
+    sh.general = sm.textured ? (sm.bilinear ? pickRest<true, true>(sh.gray, cmd.gradient)
+                                            : pickRest<true, false>(sh.gray, cmd.gradient))
+                             : pickRest<false, false>(false, cmd.gradient);
     // (16.16 fixed point holds texel coordinates of pictures up to 16384 pixels.)
-    bool fast = !gray && !cmd.gradient && tw <= 16384 && th <= 16384;
-#if defined(__SSE2__)
-    __m128i tintLanes =
-        _mm_set_epi16(0, 0, 0, 0, static_cast<short>(tint.a), static_cast<short>(tint.b),
-                      static_cast<short>(tint.g), static_cast<short>(tint.r));
-#else
-    fast = fast && !textured;
+    sh.fast = !sh.gray && !cmd.gradient && sm.tw <= 16384 && sm.th <= 16384;
+#if !defined(__SSE2__)
+    sh.fast = sh.fast && !sm.textured;
 #endif
-    uint32_t solid = tintPixel(single, tint);
+    return sh;
+}
 
 #if defined(__SSE2__)
-    if (fast && textured && S.y == 0 && T.x == 0 &&
-        (!bilinear || (src.maxX > src.minX && src.maxY > src.minY))) {
-        // Columns whose centres have s in [0, 1), rows whose centres have t in [0, 1).
-        int c0 = 0, c1 = box.x1 - box.x0, r0 = 0, r1 = box.y1 - box.y0;
-        restrict((box.x0 + 0.5 - o.x) / S.x, 1.0 / S.x, c0, c1);
-        restrict((box.y0 + 0.5 - o.y) / T.y, 1.0 / T.y, r0, r1);
-        if (c0 >= c1 || r0 >= r1) {
-            return;
-        }
-        AxisBlit q{box.x0 + c0, box.x0 + c1, box.y0 + r0, box.y0 + r1, 0, 0, 0, 0, bilinear};
-        double s0 = (q.x0 + 0.5 - o.x) / S.x, t0 = (q.y0 + 0.5 - o.y) / T.y;
-        q.fx0 = (cmd.u0 + s0 * du) * tw - centre;
-        q.fxPerX = du * tw / S.x;
-        q.fy0 = (1 - (cmd.v0 + t0 * dv)) * th - centre;
-        q.fyPerY = -dv * th / T.y;
-        blitAxisAligned(q, src, tint, target);
+__m128i tintLanes(const Tint& t) {
+    return _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                         static_cast<short>(t.r), static_cast<short>(t.a), static_cast<short>(t.b),
+                         static_cast<short>(t.g), static_cast<short>(t.r));
+}
+
+// An upright quad: the separable blit over the columns whose centres have s in [0, 1) and the
+// rows whose centres have t in [0, 1).
+void drawUpright(const DrawCommand& cmd, const PixelRect& box, const Sampling& sm,
+                 const Shading& sh, Texture2D& target) {
+    const Vector2 o = cmd.origin, S = cmd.edgeS, T = cmd.edgeT;
+    int c0 = 0, c1 = box.x1 - box.x0, r0 = 0, r1 = box.y1 - box.y0;
+    restrict((box.x0 + 0.5 - o.x) / S.x, 1.0 / S.x, c0, c1);
+    restrict((box.y0 + 0.5 - o.y) / T.y, 1.0 / T.y, r0, r1);
+    if (c0 >= c1 || r0 >= r1) {
+        return;
+    }
+    AxisBlit q{box.x0 + c0, box.x0 + c1, box.y0 + r0, box.y0 + r1, 0, 0, 0, 0, sm.bilinear};
+    double s0 = (q.x0 + 0.5 - o.x) / S.x, t0 = (q.y0 + 0.5 - o.y) / T.y;
+    q.fx0 = (cmd.u0 + s0 * sm.du) * sm.tw - sm.centre;
+    q.fxPerX = sm.du * sm.tw / S.x;
+    q.fy0 = (1 - (cmd.v0 + t0 * sm.dv)) * sm.th - sm.centre;
+    q.fyPerY = -sm.dv * sm.th / T.y;
+    blitAxisAligned(q, sm.src, sh.tint, target);
+}
+
+// The inside of a span, with the widest registers the processor has.
+void interiorBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+                      int32_t dx, int32_t dy, __m128i tint, bool plainTint) {
+#if defined(NUV_RASTER_AVX2)
+    if (hasAvx2()) {
+        plainTint ? quadBilinear<false>(row, from, to, src, x, y, dx, dy, tint)
+                  : quadBilinear<true>(row, from, to, src, x, y, dx, dy, tint);
         return;
     }
 #endif
+    plainTint ? pairedBilinear<false>(row, from, to, src, x, y, dx, dy, tint)
+              : pairedBilinear<true>(row, from, to, src, x, y, dx, dy, tint);
+}
 
+// A span of a turned or sheared quad on the quick path: samples whose texels (and bilinear
+// neighbours) need no clamping fill the middle of the span; the few at its ends are clamped.
+void fastSpan(uint32_t* row, const Span& span, double fx, double fy, const Sampling& sm,
+              __m128i tint, bool plainTint) {
+    auto fixed = [](double value) {
+        return static_cast<int32_t>(std::floor(value * 65536.0 + 0.5));
+    };
+    const Source& src = sm.src;
+    int count = span.x1 - span.x0;
+    int inMin = 0, inMax = count;
+    // The margin covers the drift of the fixed-point steps along the span.
+    double reach = sm.bilinear ? 1.0 : 0.0, margin = 0.002 + count * 1e-5;
+    keepWithin(fx, sm.fxPerX, src.minX + margin, src.maxX - reach + 1 - margin, inMin, inMax);
+    keepWithin(fy, sm.fyPerX, src.minY + margin, src.maxY - reach + 1 - margin, inMin, inMax);
+    if (inMin >= inMax) {
+        inMin = inMax = count;
+    }
+    int32_t idx = fixed(sm.fxPerX), idy = fixed(sm.fyPerX);
+    auto run = [&](int from, int to, bool clamp) {
+        if (from >= to) {
+            return;
+        }
+        int32_t ix = fixed(fx + from * sm.fxPerX), iy = fixed(fy + from * sm.fyPerX);
+        int a = span.x0 + from, b = span.x0 + to;
+        if (sm.bilinear) {
+            clamp ? fastBilinear<true>(row, a, b, src, ix, iy, idx, idy, tint)
+                  : interiorBilinear(row, a, b, src, ix, iy, idx, idy, tint, plainTint);
+        } else {
+            clamp ? fastNearest<true>(row, a, b, src, ix, iy, idx, idy, tint)
+                  : fastNearest<false>(row, a, b, src, ix, iy, idx, idy, tint);
+        }
+    };
+    run(0, inMin, true);
+    run(inMin, inMax, false);
+    run(inMax, count, true);
+}
+#endif
+
+// Any quad, row by row: each row's span of pixels whose centres lie inside, then the quick
+// path for it or the general one.
+void drawRows(const DrawCommand& cmd, const QuadInverse& inv, const PixelRect& box,
+              const Sampling& sm, const Shading& sh, Texture2D& target) {
+    const Vector2 o = cmd.origin;
+#if defined(__SSE2__)
+    __m128i tint = tintLanes(sh.tint);
+    bool plainTint = sh.tint.r == 256 && sh.tint.g == 256 && sh.tint.b == 256 && sh.tint.a == 256;
+#endif
     for (int y = box.y0; y < box.y1; ++y) {
         double px = box.x0 + 0.5 - o.x, py = y + 0.5 - o.y;
-        double s0 = px * dsdx + py * dsdy;
-        double t0 = px * dtdx + py * dtdy;
+        double s0 = px * inv.dsdx + py * inv.dsdy;
+        double t0 = px * inv.dtdx + py * inv.dtdy;
         int kMin = 0, kMax = box.x1 - box.x0;
-        restrict(s0, dsdx, kMin, kMax);
-        restrict(t0, dtdx, kMin, kMax);
+        restrict(s0, inv.dsdx, kMin, kMax);
+        restrict(t0, inv.dtdx, kMin, kMax);
         if (kMin >= kMax) {
             continue;
         }
-        Span span{box.x0 + kMin, box.x0 + kMax, s0 + kMin * dsdx, t0 + kMin * dtdx};
-        double u = cmd.u0 + span.s * du;
-        double v = cmd.v0 + span.t * dv;
-        double fx = u * tw - centre;
-        double fy = (1 - v) * th - centre;
+        Span span{box.x0 + kMin, box.x0 + kMax, s0 + kMin * inv.dsdx, t0 + kMin * inv.dtdx};
+        double fx = (cmd.u0 + span.s * sm.du) * sm.tw - sm.centre;
+        double fy = (1 - (cmd.v0 + span.t * sm.dv)) * sm.th - sm.centre;
         uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
-        if (fast && !textured) {
-            solidSpan(row, span, solid);
+        if (sh.fast && !sm.textured) {
+            solidSpan(row, span, sh.solid);
             continue;
         }
 #if defined(__SSE2__)
-        if (fast) {
-            auto fixed = [](double value) {
-                return static_cast<int32_t>(std::floor(value * 65536.0 + 0.5));
-            };
-            int count = span.x1 - span.x0;
-            // Samples whose texels (and bilinear neighbours) need no clamping: the middle of
-            // the span; the few at its ends are clamped.
-            int inMin = 0, inMax = count;
-            // The margin covers the drift of the fixed-point steps along the span.
-            double reach = bilinear ? 1.0 : 0.0, margin = 0.002 + count * 1e-5;
-            keepWithin(fx, fxPerX, src.minX + margin, src.maxX - reach + 1 - margin, inMin, inMax);
-            keepWithin(fy, fyPerX, src.minY + margin, src.maxY - reach + 1 - margin, inMin, inMax);
-            if (inMin >= inMax) {
-                inMin = inMax = count;
-            }
-            auto at = [&](int k) {
-                return std::pair{fixed(fx + k * fxPerX), fixed(fy + k * fyPerX)};
-            };
-            int32_t idx = fixed(fxPerX), idy = fixed(fyPerX);
-            auto run = [&](int from, int to, bool clamp) {
-                if (from >= to) {
-                    return;
-                }
-                auto [ix, iy] = at(from);
-                int a = span.x0 + from, b = span.x0 + to;
-                if (bilinear) {
-                    clamp ? fastBilinear<true>(row, a, b, src, ix, iy, idx, idy, tintLanes)
-                          : fastBilinear<false>(row, a, b, src, ix, iy, idx, idy, tintLanes);
-                } else {
-                    clamp ? fastNearest<true>(row, a, b, src, ix, iy, idx, idy, tintLanes)
-                          : fastNearest<false>(row, a, b, src, ix, iy, idx, idy, tintLanes);
-                }
-            };
-            run(0, inMin, true);
-            run(inMin, inMax, false);
-            run(inMax, count, true);
+        if (sh.fast) {
+            fastSpan(row, span, fx, fy, sm, tint, plainTint);
             continue;
         }
 #endif
-        fn(row, span, src, cmd, fx, fy, fxPerX, fyPerX, dsdx, tint, effect);
+        sh.general(row, span, sm.src, cmd, fx, fy, sm.fxPerX, sm.fyPerX, inv.dsdx, sh.tint,
+                   sh.effect);
     }
+}
+
+void drawQuad(const DrawCommand& cmd, Texture2D& target) {
+    std::optional<QuadInverse> inv = inverseOf(cmd);
+    if (!inv) {
+        return;
+    }
+    PixelRect box = coverBox(cmd, target);
+    if (box.empty()) {
+        return;
+    }
+    Sampling sm = samplingOf(cmd, *inv);
+    Shading sh = shadingOf(cmd, sm);
+#if defined(__SSE2__)
+    bool upright = cmd.edgeS.y == 0 && cmd.edgeT.x == 0;
+    if (sh.fast && sm.textured && upright &&
+        (!sm.bilinear || (sm.src.maxX > sm.src.minX && sm.src.maxY > sm.src.minY))) {
+        drawUpright(cmd, box, sm, sh, target);
+        return;
+    }
+#endif
+    drawRows(cmd, *inv, box, sm, sh, target);
 }
 }  // namespace
 

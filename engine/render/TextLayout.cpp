@@ -122,6 +122,180 @@ std::vector<std::string> characters(const std::string& text, bool emoji) {
     }
     return out;
 }
+// Measures a piece of one span's look.
+class Measure {
+  public:
+    Measure(const std::vector<TextSpan>& spans, const Font* font, float size)
+        : spans_(spans), font_(font), size_(size) {}
+    float operator()(int span, const std::string& s, bool emoji) const {
+        return TextRasterizer::measure(font_, size_, spans_[static_cast<size_t>(span)].style, s,
+                                       emoji);
+    }
+
+  private:
+    const std::vector<TextSpan>& spans_;
+    const Font* font_;
+    float size_;
+};
+
+// The pieces of the text with the widths of its words and spaces.
+std::vector<Piece> measuredPieces(const std::vector<TextSpan>& spans, const Font* font,
+                                  const Measure& widthOf) {
+    std::vector<Piece> pieces = split(spans, font);
+    for (auto& p : pieces) {
+        if (p.kind != PieceKind::Newline) {
+            p.width = widthOf(p.span, p.text, p.emoji);
+        }
+    }
+    return pieces;
+}
+
+// Places pieces on lines from left to right: a word that does not fit on a line that already
+// has words starts the next one; spaces before a word are placed with it (so none begins a
+// wrapped line); a word longer than a whole line is broken between characters.
+class LineBreaker {
+  public:
+    LineBreaker(const TextLayoutSettings& settings, const Measure& widthOf)
+        : wrap_(settings.wrap && settings.maxWidth > 0),
+          limit_(settings.maxWidth + 0.01f),
+          widthOf_(widthOf) {}
+
+    std::vector<std::vector<Placed>> run(const std::vector<Piece>& pieces) {
+        for (size_t i = 0; i < pieces.size();) {
+            const Piece& p = pieces[i];
+            if (p.kind == PieceKind::Newline) {
+                newLine();
+                ++i;
+            } else if (p.kind == PieceKind::Space) {
+                pendingSpaces_.push_back(&p);
+                ++i;
+            } else {
+                i = placeWord(pieces, i);
+            }
+        }
+        if (pieces.empty()) {
+            lines_.clear();
+        }
+        return std::move(lines_);
+    }
+
+  private:
+    // Places the word pieces from `first` up to the next space or line break; returns the
+    // index after them.
+    size_t placeWord(const std::vector<Piece>& pieces, size_t first) {
+        size_t end = first;
+        float wordWidth = 0;
+        while (end < pieces.size() && pieces[end].kind == PieceKind::Word) {
+            wordWidth += pieces[end].width;
+            ++end;
+        }
+        float spaces = 0;
+        for (const Piece* sp : pendingSpaces_) {
+            spaces += sp->width;
+        }
+        bool lineHasWords = std::any_of(lines_.back().begin(), lines_.back().end(),
+                                        [](const Placed& pl) { return !pl.space; });
+        if (wrap_ && lineHasWords && x_ + spaces + wordWidth > limit_) {
+            newLine();
+        }
+        flushSpaces();
+        bool breakWord = wrap_ && x_ + wordWidth > limit_;
+        for (size_t k = first; k < end; ++k) {
+            if (breakWord) {
+                placeCharacters(pieces[k]);
+            } else {
+                place(pieces[k].span, pieces[k].emoji, false, pieces[k].text, pieces[k].width);
+            }
+        }
+        return end;
+    }
+
+    // A piece of a word longer than a line, one character at a time.
+    void placeCharacters(const Piece& piece) {
+        for (const std::string& ch : characters(piece.text, piece.emoji)) {
+            float w = widthOf_(piece.span, ch, piece.emoji);
+            if (x_ > 0 && x_ + w > limit_) {
+                newLine();
+            }
+            place(piece.span, piece.emoji, false, ch, w);
+        }
+    }
+
+    void newLine() {
+        lines_.emplace_back();
+        x_ = 0;
+        pendingSpaces_.clear();
+    }
+    void place(int span, bool emoji, bool space, const std::string& s, float w) {
+        lines_.back().push_back({span, emoji, space, s, x_, w});
+        x_ += w;
+    }
+    void flushSpaces() {
+        for (const Piece* sp : pendingSpaces_) {
+            place(sp->span, false, true, sp->text, sp->width);
+        }
+        pendingSpaces_.clear();
+    }
+
+    bool wrap_;
+    float limit_;
+    const Measure& widthOf_;
+    std::vector<std::vector<Placed>> lines_ = std::vector<std::vector<Placed>>(1);
+    float x_ = 0;
+    std::vector<const Piece*> pendingSpaces_;
+};
+
+// Turns placed lines into lines of runs: neighbours of one look merge into one run; spaces at
+// the end of a line do not count. Returns the widest line's width.
+float collectRuns(std::vector<std::vector<Placed>>& placedLines, const std::vector<TextSpan>& spans,
+                  const FontMetrics& metrics, float lineSpacing, std::vector<TextLine>& lines,
+                  std::vector<TextRun>& runs) {
+    float skip = metrics.lineSkip * lineSpacing;
+    float widest = 0;
+    for (size_t li = 0; li < placedLines.size(); ++li) {
+        auto& placed = placedLines[li];
+        while (!placed.empty() && placed.back().space) {
+            placed.pop_back();
+        }
+        TextLine line;
+        line.top = static_cast<float>(li) * skip;
+        line.baseline = line.top + metrics.ascent;
+        line.firstRun = static_cast<int>(runs.size());
+        for (const auto& pl : placed) {
+            const TextSpan& span = spans[static_cast<size_t>(pl.span)];
+            bool joins = false;
+            if (runs.size() > static_cast<size_t>(line.firstRun)) {
+                const TextRun& prev = runs.back();
+                joins = prev.emoji == pl.emoji && prev.style == span.style &&
+                        prev.color == span.color && prev.tag == span.tag;
+            }
+            if (joins) {
+                runs.back().text += pl.text;
+                runs.back().width = pl.x + pl.width - runs.back().x;
+            } else {
+                runs.push_back({pl.text, pl.emoji, span.style, span.color, span.tag,
+                                static_cast<int>(li), pl.x, pl.width});
+            }
+        }
+        line.runCount = static_cast<int>(runs.size()) - line.firstRun;
+        line.width = placed.empty() ? 0 : placed.back().x + placed.back().width;
+        widest = std::max(widest, line.width);
+        lines.push_back(line);
+    }
+    return widest;
+}
+
+// Shifts each line's runs to its place in the box: left, centre or right.
+void alignLines(const std::vector<TextLine>& lines, std::vector<TextRun>& runs, float box,
+                TextAlignment alignment) {
+    float column = static_cast<float>(TextAlignmentColumn(alignment)) / 2;
+    for (const auto& line : lines) {
+        float shift = (box - line.width) * column;
+        for (int r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
+            runs[static_cast<size_t>(r)].x += shift;
+        }
+    }
+}
 }  // namespace
 
 TextLayout TextLayout::Build(const std::string& text, const TextLayoutSettings& settings) {
@@ -133,137 +307,18 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans,
     TextLayout layout;
     layout.settings_ = settings;
     const Font* font = settings.font.get();
-    float size = settings.pixelSize;
-    layout.metrics_ = TextRasterizer::metrics(font, size);
-    if (size <= 0) {
+    layout.metrics_ = TextRasterizer::metrics(font, settings.pixelSize);
+    if (settings.pixelSize <= 0) {
         return layout;
     }
-    auto styleOf = [&](int span) { return spans[static_cast<size_t>(span)].style; };
-    auto widthOf = [&](int span, const std::string& s, bool emoji) {
-        return TextRasterizer::measure(font, size, styleOf(span), s, emoji);
-    };
-
-    std::vector<Piece> pieces = split(spans, font);
-    for (auto& p : pieces) {
-        if (p.kind != PieceKind::Newline) {
-            p.width = widthOf(p.span, p.text, p.emoji);
-        }
-    }
-
-    bool wrap = settings.wrap && settings.maxWidth > 0;
-    float limit = settings.maxWidth + 0.01f;
-    std::vector<std::vector<Placed>> lines(1);
-    float x = 0;
-    std::vector<const Piece*> pendingSpaces;
-    auto newLine = [&] {
-        lines.emplace_back();
-        x = 0;
-        pendingSpaces.clear();
-    };
-    auto place = [&](int span, bool emoji, bool space, const std::string& s, float w) {
-        lines.back().push_back({span, emoji, space, s, x, w});
-        x += w;
-    };
-    auto flushSpaces = [&] {
-        for (const Piece* sp : pendingSpaces) {
-            place(sp->span, false, true, sp->text, sp->width);
-        }
-        pendingSpaces.clear();
-    };
-
-    for (size_t i = 0; i < pieces.size();) {
-        const Piece& p = pieces[i];
-        if (p.kind == PieceKind::Newline) {
-            newLine();
-            ++i;
-            continue;
-        }
-        if (p.kind == PieceKind::Space) {
-            pendingSpaces.push_back(&p);
-            ++i;
-            continue;
-        }
-        // A word: the word pieces up to the next space or line break.
-        size_t end = i;
-        float wordWidth = 0;
-        while (end < pieces.size() && pieces[end].kind == PieceKind::Word) {
-            wordWidth += pieces[end].width;
-            ++end;
-        }
-        float spaces = 0;
-        for (const Piece* sp : pendingSpaces) {
-            spaces += sp->width;
-        }
-        bool lineHasWords = std::any_of(lines.back().begin(), lines.back().end(),
-                                        [](const Placed& pl) { return !pl.space; });
-        if (wrap && lineHasWords && x + spaces + wordWidth > limit) {
-            newLine();
-        }
-        flushSpaces();
-        if (wrap && x + wordWidth > limit) {
-            // Longer than a line: break it between characters.
-            for (size_t k = i; k < end; ++k) {
-                for (const std::string& ch : characters(pieces[k].text, pieces[k].emoji)) {
-                    float w = widthOf(pieces[k].span, ch, pieces[k].emoji);
-                    if (x > 0 && x + w > limit) {
-                        newLine();
-                    }
-                    place(pieces[k].span, pieces[k].emoji, false, ch, w);
-                }
-            }
-        } else {
-            for (size_t k = i; k < end; ++k) {
-                place(pieces[k].span, pieces[k].emoji, false, pieces[k].text, pieces[k].width);
-            }
-        }
-        i = end;
-    }
-    if (pieces.empty()) {
-        lines.clear();
-    }
-
-    // Merge neighbours of one look into runs; spaces at the end of a line do not count.
-    float skip = layout.metrics_.lineSkip * settings.lineSpacing;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        auto& placed = lines[li];
-        while (!placed.empty() && placed.back().space) {
-            placed.pop_back();
-        }
-        TextLine line;
-        line.top = static_cast<float>(li) * skip;
-        line.baseline = line.top + layout.metrics_.ascent;
-        line.firstRun = static_cast<int>(layout.runs_.size());
-        for (const auto& pl : placed) {
-            const TextSpan& span = spans[static_cast<size_t>(pl.span)];
-            bool joins = false;
-            if (layout.runs_.size() > static_cast<size_t>(line.firstRun)) {
-                const TextRun& prev = layout.runs_.back();
-                joins = prev.emoji == pl.emoji && prev.style == span.style &&
-                        prev.color == span.color && prev.tag == span.tag;
-            }
-            if (joins) {
-                layout.runs_.back().text += pl.text;
-                layout.runs_.back().width = pl.x + pl.width - layout.runs_.back().x;
-            } else {
-                layout.runs_.push_back({pl.text, pl.emoji, span.style, span.color, span.tag,
-                                        static_cast<int>(li), pl.x, pl.width});
-            }
-        }
-        line.runCount = static_cast<int>(layout.runs_.size()) - line.firstRun;
-        line.width = placed.empty() ? 0 : placed.back().x + placed.back().width;
-        layout.width_ = std::max(layout.width_, line.width);
-        layout.lines_.push_back(line);
-    }
-    layout.height_ = static_cast<float>(layout.lines_.size()) * skip;
-
-    float box = layout.boxWidth();
-    float column = static_cast<float>(TextAlignmentColumn(settings.alignment)) / 2;
-    for (auto& line : layout.lines_) {
-        float shift = (box - line.width) * column;
-        for (int r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
-            layout.runs_[static_cast<size_t>(r)].x += shift;
-        }
-    }
+    Measure widthOf(spans, font, settings.pixelSize);
+    std::vector<std::vector<Placed>> placed =
+        LineBreaker(settings, widthOf).run(measuredPieces(spans, font, widthOf));
+    layout.width_ = collectRuns(placed, spans, layout.metrics_, settings.lineSpacing, layout.lines_,
+                                layout.runs_);
+    layout.height_ =
+        static_cast<float>(layout.lines_.size()) * layout.metrics_.lineSkip * settings.lineSpacing;
+    alignLines(layout.lines_, layout.runs_, layout.boxWidth(), settings.alignment);
     return layout;
 }
 

@@ -119,7 +119,8 @@ void TextMesh::draw(render::DrawContext& context) const {
         return;
     }
     const render::TextLayout& layout = layoutAt(ppu, true);
-    context.drawText(layout, toScreen * layoutToLocal(layout, ppu), color);
+    context.drawText(layout, toScreen * layoutToLocal(layout, ppu), color,
+                     {outlineColor, std::max(0.0f, outlineDistance) * ppu});
 }
 
 }  // namespace engine

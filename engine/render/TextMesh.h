@@ -35,6 +35,10 @@ class TextMesh : public Renderer {
     bool enableWordWrapping = true;
     float lineSpacing = 1;
     render::FontStyle fontStyle = render::FontStyle::Normal;
+    // An outline behind the glyphs, `outlineDistance` world units wide (0: none), in
+    // `outlineColor`; it fades with the text.
+    Color outlineColor = Color::black();
+    float outlineDistance = 0;
 
     // Size of the text block in world units (before the object's scale).
     Vector2 textSize() const;

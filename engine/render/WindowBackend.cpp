@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -59,6 +60,10 @@ struct WindowBackend::Impl {
     int frame = 0;
     int appliedW = 0, appliedH = 0;
     bool appliedFull = false;
+    // What of the platform's switches the window has applied (none yet: SDL's own start-up
+    // state, which keeps the display awake, is not the system's setting).
+    std::optional<SleepTimeout> appliedSleep;
+    int appliedCursorResets = 0;
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -100,6 +105,26 @@ struct WindowBackend::Impl {
             Screen::setSize(w, h);
             appliedW = Screen::width();
             appliedH = Screen::height();
+        }
+    }
+
+    // Display sleep and the pointer cursor follow what the program asked of the platform.
+    void syncPlatform() {
+        SleepTimeout sleep = Application::sleepTimeout();
+        if (appliedSleep != sleep) {
+            if (sleep == SleepTimeout::NeverSleep) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+            appliedSleep = sleep;
+        }
+        int resets = Application::cursorResets();
+        if (resets != appliedCursorResets) {
+            appliedCursorResets = resets;
+            if (SDL_Cursor* standard = SDL_GetDefaultCursor()) {
+                SDL_SetCursor(standard);
+            }
         }
     }
 
@@ -251,6 +276,8 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowOptions& options,
     Screen::setSize(w, h);
     impl->appliedW = Screen::width();
     impl->appliedH = Screen::height();
+    impl->appliedCursorResets = Application::cursorResets();
+    impl->syncPlatform();
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
 }
 
@@ -289,6 +316,7 @@ bool WindowBackend::pollEvents() {
         SdlInput::queue(&e, window, drawable);
     }
     impl_->syncScreen();
+    impl_->syncPlatform();
     return !impl_->closed;
 }
 

@@ -22,7 +22,8 @@ struct WindowOptions {
 
 // A window drawn with SDL_Renderer (textures uploaded from Texture2D, quads as geometry, the
 // grayscale program applied to a copy of the texture). The screen size follows the window;
-// changes the program makes to the screen size or full-screen mode are applied to the window.
+// changes the program makes to the screen size or full-screen mode are applied to the window,
+// and so are the application's display-sleep setting and cursor resets.
 class WindowBackend : public RenderBackend {
   public:
     // Opens a window; null with `error` set when there is no display or SDL fails.
@@ -35,8 +36,9 @@ class WindowBackend : public RenderBackend {
     int height() const override;
     void present(const DrawList& frame) override;
 
-    // Turns the SDL events waiting into input (call before Input::beginFrame each frame).
-    // A request to close the window asks the application to quit. False once closed.
+    // Turns the SDL events waiting into input (call before Input::beginFrame each frame) and
+    // applies the program's changes to the window. A request to close the window asks the
+    // application to quit. False once closed.
     bool pollEvents();
     // Keeps a copy of each frame's pixels, read back from the renderer (slow; for checks).
     void keepFrames(bool keep);

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/Module.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/render/Texture2D.h"
@@ -41,6 +42,20 @@ struct OptionalAsset {
     std::string asset;
 };
 
+// Where a UI element is on the screen: the centre of its rectangle.
+std::optional<Vector2> rectOnScreen(const GameObject& go) {
+    auto* rt = dynamic_cast<const RectTransform*>(&go.transform());
+    if (!rt || !go.activeInHierarchy() || !go.isLive()) {
+        return std::nullopt;
+    }
+    Canvas* canvas = rt->canvas();
+    if (!canvas || !canvas->isActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    Canvas::ForceUpdateCanvases();
+    return rt->screenCenter();
+}
+
 void addScreenLocator() {
     // Locators are code and live for the whole process: add it once.
     static bool added = false;
@@ -48,18 +63,7 @@ void addScreenLocator() {
         return;
     }
     added = true;
-    ScreenLocator::add([](const GameObject& go) -> std::optional<Vector2> {
-        auto* rt = dynamic_cast<const RectTransform*>(&go.transform());
-        if (!rt || !go.activeInHierarchy() || !go.isLive()) {
-            return std::nullopt;
-        }
-        Canvas* canvas = rt->canvas();
-        if (!canvas || !canvas->isActiveAndEnabled()) {
-            return std::nullopt;
-        }
-        Canvas::ForceUpdateCanvases();
-        return rt->screenCenter();
-    });
+    ScreenLocator::add(rectOnScreen, ScreenLocator::Rank::PointerTarget);
 }
 
 template <typename G>
@@ -221,7 +225,9 @@ void addGraphics() {
                       .field("verticalOverflow", &Text::verticalOverflow)
                       .field("resizeTextForBestFit", &Text::resizeTextForBestFit)
                       .field("resizeTextMinSize", &Text::resizeTextMinSize)
-                      .field("resizeTextMaxSize", &Text::resizeTextMaxSize));
+                      .field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+                      .field("outlineColor", &Text::outlineColor)
+                      .field("outlineDistance", &Text::outlineDistance));
 }
 
 void addWidgets() {
@@ -262,6 +268,8 @@ void addWidgets() {
 }  // namespace
 
 void registerModule() {
+    // Images, raw images and texts load their pictures and fonts through the rendering module.
+    render::registerModule();
     addScreenLocator();
     addEnumerations();
     addRecords();

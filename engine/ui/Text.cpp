@@ -135,6 +135,7 @@ Text::Placed Text::place(const render::Affine2D& toScreen) const {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     const render::TextLayout& layout = layoutAt(ppu, bestFitSize(), r.width, wrap, 2);
     out.layout = &layout;
+    out.pixelsPerUnit = ppu;
     int lines = static_cast<int>(layout.lines().size());
     float lineHeight = layout.metrics().lineSkip * lineSpacing;
     out.visibleLines = lines;
@@ -179,7 +180,8 @@ void Text::draw(render::DrawContext& context, const render::Affine2D& toScreen,
         Rect clip = context.clipRect();
         context.pushClip({clip.x, std::min(y0, y1), clip.width, std::fabs(y1 - y0)});
     }
-    context.drawText(*placed.layout, m, c);
+    context.drawText(*placed.layout, m, c,
+                     {outlineColor, std::max(0.0f, outlineDistance) * placed.pixelsPerUnit});
     if (cut && axisAligned) {
         context.popClip();
     }

@@ -48,6 +48,10 @@ class Text : public Graphic, public ILayoutElement {
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // An outline behind the glyphs, `outlineDistance` canvas units wide (0: none), in
+    // `outlineColor`; it fades with the text.
+    Color outlineColor = Color::black();
+    float outlineDistance = 0;
 
     // The size the text is drawn at: `fontSize`, or the size best fit chose (the smallest
     // limit when nothing fits).
@@ -74,6 +78,8 @@ class Text : public Graphic, public ILayoutElement {
     struct Placed {
         const render::TextLayout* layout = nullptr;
         render::Affine2D layoutToScreen;
+        // Layout pixels per canvas unit.
+        float pixelsPerUnit = 1;
         // Lines that are shown and their height in layout pixels.
         int visibleLines = 0;
         float visibleHeight = 0;

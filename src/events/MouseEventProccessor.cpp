@@ -183,6 +183,16 @@ MouseEventProccessor::Hit MouseEventProccessor::getHit(FrameHits& hits) const {
     return top;
 }
 
+namespace {
+// Whether the physics query's order (nearest first, then the older collider) puts `a` first.
+bool givenFirst(const engine::RaycastHit2D& a, const engine::RaycastHit2D& b) {
+    if (a.distance != b.distance) {
+        return a.distance < b.distance;
+    }
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+}
+}  // namespace
+
 MouseEventProccessor::Hit MouseEventProccessor::searchTop(engine::Vector3 position) {
     Hit top;
     top.generation = MouseEventTargets::generation();
@@ -191,24 +201,30 @@ MouseEventProccessor::Hit MouseEventProccessor::searchTop(engine::Vector3 positi
         return top;
     }
     engine::Ray ray = camera->ScreenPointToRay(position);
-    auto found = engine::Physics2D::RaycastAll(ray.origin.xy(), ray.direction.xy());
+    // Only the top hit is wanted, so the hits come unsorted (into storage kept between frames)
+    // and are ranked here in one pass.
+    static thread_local std::vector<engine::RaycastHit2D> found;
+    engine::Physics2D::RaycastAllUnsorted(ray.origin.xy(), ray.direction.xy(), found);
     LayerRanks ranks;
     HitRenderOrder topOrder;
+    const engine::RaycastHit2D* topHit = nullptr;
     for (const engine::RaycastHit2D& hit : found) {
         engine::Collider2D* collider = hit.collider;
         MouseEventTargets::Target* target = MouseEventTargets::find(collider->gameObject());
         HitRenderOrder order(collider, target, ranks);
-        if (!top.collider) {
-            top.collider = collider;
-            top.target = target;
-            topOrder = order;
-            continue;
+        bool wins = !topHit;
+        if (!wins) {
+            int c = order.compare(topOrder);
+            // Equal ranks go to the newer object; two colliders of one object to the one the
+            // physics query gives first (nearer, then older).
+            wins = c > 0 || (c == 0 && (order.newerThan(topOrder) ||
+                                        (!topOrder.newerThan(order) && givenFirst(hit, *topHit))));
         }
-        int c = order.compare(topOrder);
-        if (c > 0 || (c == 0 && order.newerThan(topOrder))) {
+        if (wins) {
             top.collider = collider;
             top.target = target;
             topOrder = order;
+            topHit = &hit;
         }
     }
     return top;

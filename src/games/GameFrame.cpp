@@ -26,15 +26,8 @@ void GameFrame::registerSounds(const std::shared_ptr<engine::AudioClip>& goodFX,
                                const std::vector<std::shared_ptr<engine::AudioClip>>& voices) {
     Sound::SoundManager::reset();
     auto manager = Sound::SoundManager::getInstance();
-    auto addEffect = [&](const std::shared_ptr<engine::AudioClip>& clip, const char* what) {
-        if (!clip) {
-            engine::Debug::LogWarning(std::string("The game has no ") + what + " sound", this);
-            return std::shared_ptr<Sound::SoundClip>{};
-        }
-        return manager->addSound(clip, "SFX");
-    };
-    goodFXSound = addEffect(goodFX, "success");
-    badFXSound = addEffect(badFX, "failure");
+    goodFXSound = addEffectSound(goodFX, "success");
+    badFXSound = addEffectSound(badFX, "failure");
     std::vector<std::shared_ptr<engine::AudioClip>> present;
     for (const auto& clip : voices) {
         if (clip) {
@@ -44,6 +37,21 @@ void GameFrame::registerSounds(const std::shared_ptr<engine::AudioClip>& goodFX,
         }
     }
     voiceSounds = manager->addSounds(present, "VOICE");
+}
+
+std::shared_ptr<Sound::SoundClip> GameFrame::addEffectSound(
+    const std::shared_ptr<engine::AudioClip>& clip, const std::string& what) {
+    if (!clip) {
+        engine::Debug::LogWarning("The game has no " + what + " sound", this);
+        return nullptr;
+    }
+    return Sound::SoundManager::getInstance()->addSound(clip, "SFX");
+}
+
+void GameFrame::playSound(const std::shared_ptr<Sound::SoundClip>& sound) {
+    if (sound) {
+        Sound::SoundManager::getInstance()->Play(sound);
+    }
 }
 
 void GameFrame::playGoodSound() {
@@ -95,12 +103,16 @@ void GameFrame::playSuccessEffect(const std::shared_ptr<engine::Prefab>& effect,
         StartCoroutine(runNextFrame(std::move(done)));
         return;
     }
-    events->ParticleSystemDone.add(this, [done](Events::ParticleSystemEvent*) { done(); });
+    if (done) {
+        events->ParticleSystemDone.add(this, [done](Events::ParticleSystemEvent*) { done(); });
+    }
 }
 
 engine::Routine GameFrame::runNextFrame(std::function<void()> action) {
     co_await engine::NextFrame{};
-    action();
+    if (action) {
+        action();
+    }
 }
 
 void GameFrame::createFade(const std::string& layer, std::function<void()> onCovered,

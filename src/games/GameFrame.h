@@ -47,6 +47,12 @@ class GameFrame : public Interface::Mivo_MainGameScript {
                         const std::vector<std::shared_ptr<engine::AudioClip>>& voices = {});
     void playGoodSound();
     void playBadSound();
+    // A further effect clip on "SFX" (the game's own extra sounds); null, with a warning naming
+    // `what`, when the clip is missing.
+    std::shared_ptr<Sound::SoundClip> addEffectSound(const std::shared_ptr<engine::AudioClip>& clip,
+                                                     const std::string& what);
+    // Plays a registered sound; a missing one is skipped.
+    static void playSound(const std::shared_ptr<Sound::SoundClip>& sound);
     // The registered spoken sound of that clip name, or null.
     std::shared_ptr<Sound::SoundClip> voiceNamed(const std::string& name) const;
 
@@ -77,7 +83,8 @@ class GameFrame : public Interface::Mivo_MainGameScript {
     bool loseLife(GameUtil::LifeHUD* lifeHUD, const std::string& lostLog = {});
 
     // Copies the success effect at `position` (turned like the game's object when `turned`);
-    // `done` runs when the effect has finished. Without a template `done` runs on the next frame.
+    // `done` (may be empty: no listener) runs when the effect has finished. Without a template
+    // `done` runs on the next frame.
     void playSuccessEffect(const std::shared_ptr<engine::Prefab>& effect, engine::Vector3 position,
                            bool turned, std::function<void()> done);
 

@@ -11,7 +11,6 @@
 
 namespace NuvUtils::Common::Logging {
 namespace {
-constexpr const char* kInvalidBase64 = "The input is not a valid Base-64 string.";
 
 // The decoded text when it has exactly `length` ASCII characters.
 std::optional<std::string> asciiOfLength(const std::string& base64, size_t length) {

@@ -5,10 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/Modules.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneFile.h"
+#include "src/Modules.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::string content = argv[1];
     engine::Application::setContentPath(content);
     engine::Debug::setConsoleSink(false);
-    nuv::RegisterAllModules();
+    NuvUtils::registerModules();
     auto problems = engine::SceneFile::lint(content);
     for (const auto& p : problems) {
         std::cout << p << '\n';

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Module.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneFile.h"
@@ -120,6 +121,34 @@ TEST_F(PhysicsModule, ScreenLocatorGivesTheMainCameraViewOfTheColliderCentre) {
 
     target.GetComponent<Collider2D>()->enabled(false);
     EXPECT_FALSE(ScreenLocator::locate(target).has_value());
+}
+
+TEST_F(PhysicsModule, ScreenLocatorRanksPointerTargetsBeforeDrawingsWhateverTheOrderAdded) {
+    // Locators added in the wrong order on purpose; each knows only this object.
+    GameObject& probe = GameObject::Create("Probe");
+    auto only = [&probe](Vector2 answer) {
+        return [&probe, answer](const GameObject& go) -> std::optional<Vector2> {
+            return &go == &probe ? std::optional<Vector2>(answer) : std::nullopt;
+        };
+    };
+    ScreenLocator::add(only({1, 1}), ScreenLocator::Rank::Drawing);
+    ScreenLocator::add(only({2, 2}), ScreenLocator::Rank::PointerTarget);
+    ScreenLocator::add(only({3, 3}), ScreenLocator::Rank::PointerTarget);
+    EXPECT_EQ(ScreenLocator::locate(probe), (Vector2{2, 2}));
+
+    // The modules themselves: rendering registered after physics still leaves the collider's
+    // centre as where a scripted press lands on a drawn object with an offset collider.
+    render::registerModule();
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.transform().position({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    GameObject& picture = spriteObject({0.5f, 0.5f});
+    auto& box = picture.AddComponent<BoxCollider2D>();
+    box.size({0.5f, 0.5f});
+    box.offset({0.75f, 0.25f});
+    auto point = ScreenLocator::locate(picture);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(*point, camera.WorldToScreenPoint({0.75f, 0.25f, 0}).xy());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "PhysicsTestSupport.h"
@@ -95,6 +96,30 @@ TEST_F(PhysicsQuery, LineCastFromInsideReportsTheHoldingCollidersFirst) {
     EXPECT_EQ(hits[0].distance, 0);
     EXPECT_EQ(hits[0].fraction, 0);
     EXPECT_EQ(hits[0].point, (Vector2{0.2f, 0}));
+}
+
+TEST_F(PhysicsQuery, UnsortedLineCastGivesTheSameHitsIntoTheCallersBuffer) {
+    boxAt("Holding", {0, 0, 0}, {2, 2});
+    boxAt("AlsoHolding", {0.5f, 0, 0}, {2, 2});
+    boxAt("Ahead", {3, 0, 0});
+    boxAt("Behind", {-3, 0, 0});
+    std::vector<RaycastHit2D> buffer(5);  // whatever it held before is dropped
+    for (Vector2 direction : {Vector2{1, 0}, Vector2{0, 0}}) {
+        auto sorted = Physics2D::RaycastAll({0.2f, 0}, direction);
+        Physics2D::RaycastAllUnsorted({0.2f, 0}, direction, buffer);
+        EXPECT_THAT(names(buffer), ::testing::UnorderedElementsAreArray(names(sorted)));
+        for (const RaycastHit2D& hit : buffer) {
+            auto same = std::find_if(sorted.begin(), sorted.end(), [&](const RaycastHit2D& s) {
+                return s.collider == hit.collider;
+            });
+            ASSERT_NE(same, sorted.end());
+            EXPECT_EQ(hit.distance, same->distance);
+            EXPECT_EQ(hit.point, same->point);
+            EXPECT_EQ(hit.normal, same->normal);
+        }
+    }
+    Physics2D::RaycastAllUnsorted({0, 0}, {1, 0}, buffer, -1);
+    EXPECT_THAT(buffer, IsEmpty()) << "a refused cast leaves no stale hits";
 }
 
 TEST_F(PhysicsQuery, ZeroDirectionFindsTheCollidersAtThePoint) {

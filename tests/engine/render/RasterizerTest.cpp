@@ -90,6 +90,59 @@ TEST(Rasterizer, AxisAlignedAndTurnedPathsAgreeInside) {
     }
 }
 
+// The quick path of turned and scaled quads (two pixels a step inside, clamped samples at the
+// ends) against the general one, which a gradient of one colour takes: every pixel agrees.
+TEST(Rasterizer, TurnedAndScaledQuadsMatchTheGeneralPath) {
+    // Opaque, translucent and fully clear texels, so blending and skipping both happen.
+    auto texture = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            float alpha = (x + y) % 5 == 0 ? 0.0f : ((x * 3 + y) % 4) / 3.0f;
+            texture->SetPixel(x, y, {x / 15.0f, y / 15.0f, ((x ^ y) & 7) / 7.0f, alpha});
+        }
+    }
+    auto background = std::make_shared<Texture2D>(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            background->SetPixel(x, y, {x / float(kW), 0.3f, y / float(kH), 1});
+        }
+    }
+    struct Case {
+        float degrees, scale;
+        Color tint;
+    };
+    const Case cases[] = {{30, 2.3f, {1, 1, 1, 1}},
+                          {45, 0.7f, {1, 1, 1, 1}},
+                          {137, 1.9f, {1, 0.5f, 0.25f, 0.7f}},
+                          {271, 3.1f, {1, 1, 1, 0.5f}},
+                          {-12, 1.3f, {0.2f, 1, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        DrawList list{kW, kH, {}};
+        DrawContext ctx(list, nullptr, Affine2D::identity(), {0, 0, kW, kH});
+        float side = 16 * c.scale;
+        Affine2D map = Affine2D::trs({kW / 2.0f, kH / 2.0f}, c.degrees, {side, side}) *
+                       Affine2D{1, 0, 0, 1, -0.5f, -0.5f};
+        ctx.drawQuad(ScreenQuad::fromMap(map), texture, {0, 0, 1, 1}, c.tint);
+        ASSERT_EQ(list.commands.size(), 1u);
+        DrawList general = list;
+        general.commands[0].gradient = true;
+        general.commands[0].color2 = general.commands[0].color;
+
+        Texture2D quick(kW, kH), reference(kW, kH);
+        std::copy(background->data(), background->data() + kW * kH, quick.data());
+        std::copy(background->data(), background->data() + kW * kH, reference.data());
+        SoftwareRasterizer::draw(list, quick);
+        SoftwareRasterizer::draw(general, reference);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                ASSERT_TRUE(near(quick.GetPixel(x, y), reference.GetPixel(x, y), 2.5f / 255))
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Rasterizer, QuadsAreCutToTheTargetAndTheClip) {
     auto frame = drawn([&](DrawContext& ctx) {
         ctx.fillRect({-100, -100, 400, 400}, {0, 1, 0, 1});
@@ -150,3 +203,45 @@ TEST(Rasterizer, OneTexelPictureFillsLikeItsColourWithTheMaterial) {
 }
 
 }  // namespace
+
+namespace {
+
+int litPixels(const Texture2D& frame) {
+    int lit = 0;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            lit += frame.GetPixel(x, y).r > 0.5f ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+}  // namespace
+
+// A quarter turn leaves float rounding in the turned axes (cos 90 is not quite 0): the sprite
+// must still be drawn whole, as a turned-over piece of a board is.
+TEST(Rasterizer, QuarterTurnsDrawTheWholeSprite) {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            texture->SetPixel(x, y, Color::white());
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 1);
+    // A large square: the rounding then makes steps of far more than a million pixels.
+    float size = 5;
+    auto square = [&](float degrees) {
+        return drawn([&](DrawContext& ctx) {
+            ctx.drawSprite(*sprite, Affine2D::trs({32, 24}, degrees, {size, size}), Color::white());
+        });
+    };
+    for (float side : {5.0f, 200.0f}) {
+        size = side;
+        const int unturned = litPixels(*square(0));
+        ASSERT_EQ(unturned, side < 10 ? 400 : kW * kH);
+        for (float degrees : {90.0f, 180.0f, 270.0f, -90.0f, 450.0f}) {
+            EXPECT_EQ(litPixels(*square(degrees)), unturned)
+                << degrees << " degrees, side " << side;
+        }
+    }
+}

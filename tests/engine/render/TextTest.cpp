@@ -230,6 +230,36 @@ TEST_F(WorldText, ColourAlphaAndEmojiKeepTheirOwnColours) {
     EXPECT_GT(orange, 100) << "the fox is drawn in its own colours";
 }
 
+TEST_F(WorldText, OutlineRingsTheGlyphsAtItsDistanceInWorldUnits) {
+    makeCamera({0, 0, 0, 1});
+    TextMesh& t = makeText("H", {0, 0, 0}, TextAlignment::Center);
+    t.color = {1, 0, 0, 1};
+    t.outlineColor = {0, 1, 0, 1};
+    Rect glyph = litBox(*render::renderFrame());
+    ASSERT_GT(glyph.width, 5);
+    auto greenBox = [](const Texture2D& frame) {
+        int x0 = 1 << 20, x1 = -1;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (frame.GetPixel(x, y).g > 0.5f) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            }
+        }
+        return std::pair{x0, x1};
+    };
+    EXPECT_EQ(greenBox(*render::renderFrame()).second, -1) << "no outline by default";
+
+    t.outlineDistance = 0.2f;  // 3.6 pixels at 18 pixels a unit
+    auto frame = render::renderFrame();
+    auto [left, right] = greenBox(*frame);
+    EXPECT_NEAR(glyph.x - static_cast<float>(left), 3.6f, 1.5f);
+    EXPECT_NEAR(static_cast<float>(right) - glyph.xMax() + 1, 3.6f, 1.5f);
+    Rect stillRed = litBox(*frame);
+    EXPECT_NEAR(stillRed.width, glyph.width, 1) << "the glyphs stay on top";
+}
+
 TEST_F(WorldText, BoundsGrowWithTheFontSizeAndFollowTheObject) {
     TextMesh& t = makeText("Hello", {2, 1, 0}, TextAlignment::Center);
     Bounds small = t.bounds();

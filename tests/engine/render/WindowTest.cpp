@@ -178,4 +178,37 @@ TEST_F(Window, ClosingTheWindowAsksToQuit) {
     EXPECT_TRUE(Application::quitRequested());
 }
 
+TEST_F(Window, DisplaySleepFollowsTheApplicationSetting) {
+    auto window = WindowBackend::open({"test", 200, 100, false, false});
+    if (!window) {
+        GTEST_SKIP() << "no window here";
+    }
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system's own setting until the program asks";
+    Application::sleepTimeout(SleepTimeout::NeverSleep);
+    window->pollEvents();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Application::sleepTimeout(SleepTimeout::SystemSetting);
+    window->pollEvents();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(Window, CursorResetsReachTheWindow) {
+    auto window = WindowBackend::open({"test", 200, 100, false, false});
+    if (!window) {
+        GTEST_SKIP() << "no window here";
+    }
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (!hand || !SDL_GetDefaultCursor()) {
+        SDL_FreeCursor(hand);
+        GTEST_SKIP() << "this video driver has no cursors";
+    }
+    SDL_SetCursor(hand);
+    window->pollEvents();
+    EXPECT_EQ(SDL_GetCursor(), hand) << "no reset asked";
+    Application::ResetCursor();
+    window->pollEvents();
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    SDL_FreeCursor(hand);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
@@ -283,6 +284,56 @@ TEST_F(Drawing, WindowShowsTheSameCanvasAsTheOffscreenPicture) {
     for (auto [x, y] : {std::pair{10, 30}, std::pair{70, 30}}) {
         EXPECT_TRUE(near(frame->GetPixel(x, y), picture->GetPixel(x, y), 3.0f / 255)) << x;
     }
+}
+
+// Columns of a row whose colour differs from `background`.
+std::vector<int> inkColumns(const Texture2D& frame, int y, Color background) {
+    std::vector<int> columns;
+    for (int x = 0; x < frame.width(); ++x) {
+        if (!near(frame.GetPixel(x, y), background, 0.1f)) {
+            columns.push_back(x);
+        }
+    }
+    return columns;
+}
+
+TEST_F(Drawing, TextOutlineRingsTheGlyphsInItsColourAndFadesWithTheText) {
+    makeCamera(kBlack);
+    Canvas& canvas = makeCanvas();
+    image(makeRect("Backdrop", canvas.transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+          kBlue);
+    auto& text = at("Label", canvas.transform(), {0, 0, 80, 60}).gameObject().AddComponent<Text>();
+    text.font = Font::defaultFont();
+    text.fontSize = 40;
+    text.text = "I";
+    text.alignment = TextAlignment::Center;
+    text.color = kWhite;
+    text.outlineColor = kRed;
+    h.step();
+    const int row = 30;  // through the middle of the letter
+    auto plain = inkColumns(*render::renderFrame(), row, kBlue);
+    ASSERT_FALSE(plain.empty());
+    const int left = plain.front(), right = plain.back();
+
+    text.outlineDistance = 3;
+    auto frame = render::renderFrame();
+    EXPECT_TRUE(near(frame->GetPixel(left - 2, row), kRed)) << "left of the stroke";
+    EXPECT_TRUE(near(frame->GetPixel(right + 2, row), kRed)) << "right of the stroke";
+    EXPECT_TRUE(near(frame->GetPixel((left + right) / 2, row), kWhite)) << "the stroke on top";
+    EXPECT_TRUE(near(frame->GetPixel(left - 6, row), kBlue)) << "beyond the distance";
+    auto ringed = inkColumns(*frame, row, kBlue);
+    EXPECT_GE(plain.front() - ringed.front(), 2);
+    EXPECT_LE(plain.front() - ringed.front(), 4);
+
+    // Half-faded text: the ring shows the backdrop through it (neighbouring copies of the
+    // glyph overlap, so it is somewhat stronger than half).
+    text.color = {1, 1, 1, 0.5f};
+    Color faded = render::renderFrame()->GetPixel(left - 2, row);
+    EXPECT_GT(faded.r, 0.4f);
+    EXPECT_LT(faded.r, 0.8f);
+    EXPECT_GT(faded.b, 0.2f);
+    text.color = {1, 1, 1, 0};
+    EXPECT_TRUE(inkColumns(*render::renderFrame(), row, kBlue).empty()) << "a hidden text";
 }
 
 }  // namespace

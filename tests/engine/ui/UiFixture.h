@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "engine/Modules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Module.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Module.h"
 #include "engine/ui/RectTransform.h"
 
 namespace uitest {
@@ -19,8 +18,7 @@ namespace uitest {
 class UiTest : public ::testing::Test {
   protected:
     explicit UiTest(int width = 400, int height = 300) {
-        engine::render::registerModule();
-        engine::ui::registerModule();
+        engine::registerModules();
         engine::Screen::setSize(width, height);
     }
 

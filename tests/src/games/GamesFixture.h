@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Modules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScreenLocator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Module.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Module.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Module.h"
 #include "engine/testing/Harness.h"
 #include "src/gameutil/LifeHUD.h"
 #include "src/shell/MovieConfig.h"
@@ -32,9 +30,7 @@ using engine::GameObject;
 class GamesFixture : public ::testing::Test {
   protected:
     GamesFixture() {
-        engine::scene::registerModule();
-        engine::physics::registerModule();
-        engine::render::registerModule();
+        engine::registerModules();
         NuvUtils::MovieConfig::requestCreated().add([this](const NuvUtils::MovieConfig& request) {
             outros.push_back(request.targetMovie);
         });

@@ -7,27 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Module.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScreenLocator.h"
-#include "engine/physics/Module.h"
-#include "engine/render/Module.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
-#include "engine/tween/Module.h"
-#include "engine/ui/Module.h"
-#include "src/events/Module.h"
-#include "src/events/VisualMouseEvents.h"
-#include "src/games/Module.h"
-#include "src/gameutil/GameUtilComponents.h"
-#include "src/menus/Module.h"
+#include "src/Modules.h"
 #include "src/shell/MovieConfig.h"
-#include "src/sound/Module.h"
 #include "src/sound/SoundManager.h"
-#include "src/visual/Module.h"
 
 namespace games_test {
 
@@ -48,19 +36,7 @@ inline engine::testing::Harness::Options sampleContent() {
 class SampleGameFixture : public ::testing::Test {
   protected:
     SampleGameFixture() : h(sampleContent()) {
-        engine::scene::registerModule();
-        engine::physics::registerModule();
-        engine::render::registerModule();
-        engine::ui::registerModule();
-        engine::audio::registerModule();
-        engine::tween::registerModule();
-        NuvUtils::Events::registerModule();
-        NuvUtils::Visual::registerModule();
-        NuvUtils::Events::registerVisualMouseEvents();
-        NuvUtils::Sound::registerModule();
-        NuvUtils::Interface::registerModule();
-        NuvUtils::GameUtil::RegisterGameUtilComponents();
-        NuvUtils::Games::registerModule();
+        NuvUtils::registerModules();
         NuvUtils::MovieConfig::requestCreated().add([this](const NuvUtils::MovieConfig& request) {
             outros.push_back(request.targetMovie);
         });

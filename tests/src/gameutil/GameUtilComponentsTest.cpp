@@ -10,18 +10,15 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Module.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Module.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
+#include "src/Modules.h"
 #include "src/gameutil/ArrowKeyMover.h"
 #include "src/gameutil/GridRep.h"
 #include "src/gameutil/MathNumberTyper.h"
 #include "src/gameutil/RocketChar.h"
 #include "src/gameutil/SimpleCalcGenerator.h"
-#include "src/visual/Module.h"
 
 namespace {
 
@@ -29,13 +26,7 @@ using engine::GameObject;
 
 class GameUtilComponentsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::scene::registerModule();
-        engine::physics::registerModule();
-        engine::render::registerModule();
-        NuvUtils::Visual::registerModule();
-        NuvUtils::GameUtil::RegisterGameUtilComponents();
-    }
+    void SetUp() override { NuvUtils::registerModules(); }
     void write(const std::string& relative, const std::string& body) {
         auto path = std::filesystem::path(h.contentDir()) / relative;
         std::filesystem::create_directories(path.parent_path());

@@ -8,20 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Modules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Module.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Module.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Module.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Module.h"
 #include "engine/ui/Text.h"
 #include "src/magazine/AreaLoader.h"
 #include "src/magazine/ContentButton.h"
@@ -52,12 +49,7 @@ class MagazineFixture : public ::testing::Test {
         bool autoLoad = true;
     };
 
-    MagazineFixture() {
-        engine::scene::registerModule();
-        engine::physics::registerModule();
-        engine::render::registerModule();
-        engine::ui::registerModule();
-    }
+    MagazineFixture() { engine::registerModules(); }
 
     static std::vector<std::vector<int>> spreadsUpTo(int lastLeftPage) {
         std::vector<std::vector<int>> spreads;

@@ -6,18 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/Module.h"
-#include "engine/render/Module.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Module.h"
+#include "src/Modules.h"
 #include "src/magazine/AreaLoader.h"
-#include "src/magazine/Module.h"
 #include "src/magazine/VirtualRevista.h"
-#include "src/menus/Module.h"
-#include "src/visual/Module.h"
 
 namespace {
 
@@ -43,13 +37,7 @@ TEST(MagazineScene, TheSampleMagazineOpensOnItsFirstSpreadWithItsAreas) {
                      << " (the content tools are missing)";
     }
     engine::testing::Harness h(productContent());
-    engine::scene::registerModule();
-    engine::physics::registerModule();
-    engine::render::registerModule();
-    engine::ui::registerModule();
-    NuvUtils::Visual::registerModule();
-    NuvUtils::Interface::registerModule();
-    NuvUtils::Interface::registerMagazineModule();
+    NuvUtils::registerModules();
     engine::SceneFile::registerFolder(productContentDir() + "/scenes");
     h.loadScene("Revista1");
     for (const auto& message : h.logs().messages(engine::LogType::Error)) {

@@ -11,14 +11,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
+#include "src/Modules.h"
 #include "src/data/ProductFileNames.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/ScoreKeeper.h"
 #include "src/data/SettingsFactory.h"
 #include "src/data/net/VersionCheck.h"
 #include "src/menus/ActionList.h"
-#include "src/menus/Module.h"
-#include "src/shell/Module.h"
 #include "src/sound/SoundManager.h"
 
 namespace {
@@ -180,8 +179,7 @@ TEST_F(ProductConfigTest, NamesReachTheStoresAndTheVersionCheck) {
 }
 
 TEST_F(ProductConfigTest, FirstSceneFileMakesTheConfigurationAndTheScoreKeeper) {
-    NuvUtils::Interface::registerModule();
-    NuvUtils::Shell::registerModule();
+    NuvUtils::registerModules();
     std::filesystem::create_directories(h.contentDir() + "/scenes");
     std::ofstream(h.contentDir() + "/scenes/First.json") << R"({"objects": [{
         "name": "Product",

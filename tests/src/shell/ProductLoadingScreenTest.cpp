@@ -7,14 +7,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/Module.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
+#include "src/Modules.h"
 #include "src/shell/LoadingScreen.h"
 #include "src/shell/LoadingScreenTextConfig.h"
-#include "src/shell/Module.h"
 #include "src/shell/NavigationEventSystem.h"
 #include "src/shell/Navigator.h"
 #include "src/shell/SceneInitMonitor.h"
@@ -38,9 +36,7 @@ engine::testing::Harness::Options productContent() {
 class ProductLoadingScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::scene::registerModule();
-        engine::render::registerModule();
-        NuvUtils::Shell::registerModule();
+        NuvUtils::registerModules();
         for (const char* name : {"Start", "Game"}) {
             h.registerScene(name, [](engine::Scene&) {});
         }

@@ -8,17 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/Module.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlatformServices.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Module.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
+#include "src/Modules.h"
 #include "src/common/ProductSettings.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
@@ -28,7 +26,6 @@
 #include "src/logging/OnlineLogger.h"
 #include "src/shell/AndroidInit.h"
 #include "src/shell/GlobalInit.h"
-#include "src/shell/Module.h"
 #include "src/shell/MovieConfig.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
@@ -49,10 +46,7 @@ engine::testing::Harness::Options productContent() {
 class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::scene::registerModule();
-        engine::render::registerModule();
-        engine::audio::registerModule();
-        Shell::registerModule();
+        NuvUtils::registerModules();
         // Every probe of the connectivity check goes to a closed local port.
         for (const char* key : Data::ConnectivityChecker::ADDRESS_SETTINGS) {
             ProductSettings::Override(key, "http://127.0.0.1:9/");
@@ -163,10 +157,7 @@ void runStartup(const std::string& folder, const std::function<void()>& duringRu
     engine::testing::Harness h{productContent()};
     engine::Application::setDocumentsPath(folder + "/documents");
     engine::Application::setPersistentDataPath(folder + "/data");
-    engine::scene::registerModule();
-    engine::render::registerModule();
-    engine::audio::registerModule();
-    Shell::registerModule();
+    NuvUtils::registerModules();
     engine::Application::setCommandLineArgs({"disable_connectivity"});
     for (const char* key : Data::ConnectivityChecker::ADDRESS_SETTINGS) {
         ProductSettings::Override(key, "http://127.0.0.1:9/");
@@ -198,9 +189,7 @@ TEST(StartupRuns, ASecondRunKeepsTheSettingsOfTheFirst) {
 namespace {
 TEST(StartupWithoutProductSettings, NamesTheMissingFileOnceAtStart) {
     engine::testing::Harness h;  // its content folder has no settings.json
-    engine::scene::registerModule();
-    engine::audio::registerModule();
-    Shell::registerModule();
+    NuvUtils::registerModules();
     engine::Application::setCommandLineArgs({"disable_connectivity"});
     h.registerScene("VideoPlayer", [](engine::Scene&) {});
     h.registerScene("Start", [](engine::Scene&) {

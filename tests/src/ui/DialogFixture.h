@@ -8,18 +8,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Module.h"
-#include "engine/scene/Module.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Module.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/Modules.h"
 #include "src/events/MouseEventProccessor.h"
-#include "src/ui/Module.h"
 #include "src/ui/TextOptionsUI.h"
 
 namespace ui_test {
@@ -29,10 +26,7 @@ namespace ui_test {
 class DialogTest : public ::testing::Test {
   protected:
     explicit DialogTest(engine::testing::Harness::Options options = {}) : h(std::move(options)) {
-        engine::scene::registerModule();
-        engine::render::registerModule();
-        engine::ui::registerModule();
-        NuvUtils::UI::registerModule();
+        NuvUtils::registerModules();
         engine::Screen::setSize(1920, 1080);
     }
 

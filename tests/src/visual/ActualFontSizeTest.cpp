@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Modules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Module.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Module.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/visual/ActualFontSize.h"
@@ -14,8 +13,7 @@ namespace {
 
 TEST(ActualFontSize, FollowsTheSizeBestFitChoosesEachFrame) {
     engine::testing::Harness h;
-    engine::render::registerModule();
-    engine::ui::registerModule();
+    engine::registerModules();
     engine::Screen::setSize(400, 300);
     auto& canvasObject = engine::GameObject::Create("Canvas");
     canvasObject.AddComponent<engine::ui::Canvas>();

@@ -6,14 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Modules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/Module.h"
 #include "engine/render/Shader.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/testing/Harness.h"
 #include "src/visual/AnimRandomStart.h"
@@ -41,8 +40,7 @@ using namespace NuvUtils::Visual;
 class VisualModuleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::scene::registerModule();
-        engine::render::registerModule();
+        engine::registerModules();
         registerModule();
         registerModule();  // a second call changes nothing
     }

@@ -6,14 +6,12 @@
 #include "ToolRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Module.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Module.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
-#include "src/shell/Module.h"
+#include "src/Modules.h"
 #include "src/shell/VideoNames.h"
 
 namespace {
@@ -52,9 +50,7 @@ TEST_F(ProductContent, LoadingScreenPrefabGetsItsPictures) {
     engine::testing::Harness::Options options;
     options.contentDir = *dir / "content";
     engine::testing::Harness h(options);
-    engine::scene::registerModule();
-    engine::render::registerModule();
-    NuvUtils::Shell::registerModule();
+    NuvUtils::registerModules();
 
     auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/LoadingScreen");
     ASSERT_TRUE(prefab);

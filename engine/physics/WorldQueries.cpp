@@ -1,0 +1,134 @@
+#include "engine/physics/WorldQueries.h"
+
+#include <algorithm>
+
+#include "engine/physics/B2Math.h"
+#include "engine/physics/Pose2D.h"
+
+namespace engine {
+
+namespace {
+// Below this a cast is a point test (Box2D cannot cast a segment of zero length).
+constexpr float kMinCastLength = 1e-5f;
+
+class PointQuery : public b2QueryCallback {
+  public:
+    PointQuery(b2Vec2 point, std::vector<Collider2D*>& out) : point_(point), out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point_)) {
+            out_.push_back(colliderOf(fixture));
+        }
+        return true;
+    }
+
+  private:
+    b2Vec2 point_;
+    std::vector<Collider2D*>& out_;
+};
+
+// The colliders holding a point, as hits at that point.
+class PointHits : public b2QueryCallback {
+  public:
+    PointHits(b2Vec2 point, Vector2 normal, std::vector<RaycastHit2D>& out)
+        : point_(point), normal_(normal), out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point_)) {
+            RaycastHit2D hit;
+            hit.collider = colliderOf(fixture);
+            hit.point = fromB2(point_);
+            hit.normal = normal_;
+            out_.push_back(hit);
+        }
+        return true;
+    }
+
+  private:
+    b2Vec2 point_;
+    Vector2 normal_;
+    std::vector<RaycastHit2D>& out_;
+};
+
+class SegmentQuery : public b2RayCastCallback {
+  public:
+    explicit SegmentQuery(std::vector<RaycastHit2D>& out) : out_(out) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        RaycastHit2D hit;
+        hit.collider = colliderOf(fixture);
+        hit.point = fromB2(point);
+        hit.normal = fromB2(normal);
+        hit.fraction = fraction;
+        out_.push_back(hit);
+        return 1;  // keep going: every hit is wanted, not only the nearest
+    }
+
+  private:
+    std::vector<RaycastHit2D>& out_;
+};
+
+}  // namespace
+
+void WorldQueries::collidersAt(const b2World& world, Vector2 point, std::vector<Collider2D*>& out) {
+    PointQuery query(toB2(point), out);
+    b2AABB box;
+    box.lowerBound = toB2(point);
+    box.upperBound = toB2(point);
+    world.QueryAABB(&query, box);
+}
+
+void WorldQueries::collidersAlong(const b2World& world, Vector2 a, Vector2 b,
+                                  std::vector<RaycastHit2D>& out) {
+    SegmentQuery query(out);
+    world.RayCast(&query, toB2(a), toB2(b));
+}
+
+void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                            std::vector<RaycastHit2D>& hits) {
+    if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
+        return;
+    }
+    float length = direction.magnitude();
+    Vector2 unit = length > 0 ? direction / length : Vector2{};
+    // The colliders holding the origin are hits themselves: the point query writes them
+    // straight into the result.
+    size_t first = hits.size();
+    PointHits query(toB2(origin), unit * -1.0f, hits);
+    b2AABB box;
+    box.lowerBound = toB2(origin);
+    box.upperBound = toB2(origin);
+    world.QueryAABB(&query, box);
+    size_t inside = hits.size();
+    float cast = std::min(distance, kMaxRayLength);
+    if (length > 0 && cast >= kMinCastLength) {
+        std::vector<RaycastHit2D> crossed;
+        collidersAlong(world, origin, origin + unit * cast, crossed);
+        for (RaycastHit2D& hit : crossed) {
+            auto begin = hits.begin() + static_cast<ptrdiff_t>(first);
+            auto end = hits.begin() + static_cast<ptrdiff_t>(inside);
+            bool holds = std::any_of(
+                begin, end, [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+            if (!holds) {
+                hit.distance = hit.fraction * cast;
+                hits.push_back(hit);
+            }
+        }
+    }
+}
+
+std::vector<Collider2D*> WorldQueries::underShadow(const b2World& world, Vector2 start,
+                                                   Vector2 shadow) {
+    std::vector<Collider2D*> candidates;
+    collidersAt(world, start, candidates);
+    if (shadow.magnitude() >= kMinCastLength) {
+        std::vector<RaycastHit2D> crossed;
+        collidersAlong(world, start, start + shadow, crossed);
+        for (const RaycastHit2D& hit : crossed) {
+            candidates.push_back(hit.collider);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return candidates;
+}
+
+}  // namespace engine
