@@ -72,6 +72,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.script = need(args, i);
         } else if (a == "--trace") {
             o.trace = need(args, i);
+        } else if (a == "--frame-times") {
+            o.frameTimes = need(args, i);
         } else if (a == "--screenshot-dir") {
             o.screenshotDir = need(args, i);
         } else if (a == "--seed") {
@@ -104,6 +106,7 @@ Options:
   --frames N            stop after N frames (a whole number, 0 to 2147483647)
   --script FILE         play scripted input (see below)
   --trace FILE          write JSON lines of scene loads, movie requests, navigation, logs
+  --frame-times FILE    write each frame's start and duration (nanoseconds), for benchmarks
   --screenshot-dir DIR  where screenshots go (and a final one at the end of the run)
   --seed N              seed the random source (a whole number, 0 to 4294967295)
   --window WxH          window size (default 1280x720)

@@ -18,6 +18,7 @@ struct Options {
     std::optional<long> frames;
     std::string script;
     std::string trace;
+    std::string frameTimes;
     std::string screenshotDir;
     std::optional<unsigned> seed;
     int windowWidth = 1280;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/SystemTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Application.h"
@@ -94,6 +95,7 @@ class Session {
     int run() {
         catchTermination();
         try {
+            openFrameTimes();
             configurePlatform();
             openTrace();
             loadScript();
@@ -101,6 +103,7 @@ class Session {
             requestFirstScene();
             openWindow();
             installInput();
+            frameTimes_->mark("ready");
         } catch (const CannotStart& e) {
             std::cerr << "nuv: " << e.message << '\n';
             return kCannotStart;
@@ -123,6 +126,14 @@ class Session {
         engine::Screen::setSize(o_.fullscreen ? 1920 : o_.windowWidth,
                                 o_.fullscreen ? 1080 : o_.windowHeight);
         engine::Screen::fullScreen(o_.fullscreen);
+    }
+
+    void openFrameTimes() {
+        frameTimes_ = std::make_unique<FrameTimes>(o_.frameTimes);
+        if (!frameTimes_->ok()) {
+            throw CannotStart{"cannot write the frame times file " + o_.frameTimes};
+        }
+        frameTimes_->mark("run");
     }
 
     void openTrace() {
@@ -232,12 +243,25 @@ class Session {
         window.width = o_.windowWidth;
         window.height = o_.windowHeight;
         window.fullscreen = o_.fullscreen;
-        window.vsync = false;  // the loop paces frames itself
+        window.vsync = true;
         std::string error;
-        windowed_ = engine::render::openWindow(window, &error) != nullptr;
+        engine::render::WindowBackend* opened = engine::render::openWindow(window, &error);
+        windowed_ = opened != nullptr;
         if (!windowed_) {
             engine::Debug::LogWarning("No window (" + error + "); running headless");
+            return;
         }
+        if (opened->vsync()) {
+            followRefresh(opened->refreshRate());
+        }
+    }
+
+    // Presenting waits for the display's refresh, which paces the frames. The loop still
+    // sleeps through most of a refresh interval first, so a driver that claims to wait and
+    // does not cannot spin the processor.
+    void followRefresh(int refreshRate) {
+        double hz = refreshRate > 0 ? refreshRate : 60.0;
+        interval_ = 0.75 / hz;
     }
 
     void installInput() {
@@ -260,8 +284,8 @@ class Session {
         return o_.seconds && engine::Time::unscaledTime() >= *o_.seconds;
     }
 
-    // Real time: frames paced at 60 a second, each lasting what really passed; the first frame
-    // comes at once.
+    // Real time: frames paced at 60 a second (or by the display's refresh in a window that
+    // waits for it), each lasting what really passed; the first frame comes at once.
     float paceFrame() {
         using Clock = std::chrono::steady_clock;
         if (o_.fast) {
@@ -273,7 +297,7 @@ class Session {
             return kFrame;
         }
         auto due = *lastFrame_ + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(kFrame));
+                                     std::chrono::duration<double>(interval_));
         std::this_thread::sleep_until(due);
         now = Clock::now();
         float delta = std::min(0.1f, std::chrono::duration<float>(now - *lastFrame_).count());
@@ -288,11 +312,16 @@ class Session {
             if (script_ && frames_ > 0) {
                 script_->beforeFrame();
                 if (script_->quitRequested()) {
+                    // A screenshot asked for just before quit shows the last drawn frame.
+                    saveRequestedScreenshots();
                     return;
                 }
             }
-            engine.tick(paceFrame());
+            float delta = paceFrame();
+            frameTimes_->frameBegins();
+            engine.tick(delta);
             ++frames_;
+            frameTimes_->frameEnds(frames_);
             saveRequestedScreenshots();
             if (frames_ == 1 && !firstSceneShown()) {
                 firstSceneFailed_ = true;
@@ -339,6 +368,7 @@ class Session {
     const Options& o_;
     std::string content_;
     engine::ProjectSettings project_;
+    std::unique_ptr<FrameTimes> frameTimes_;
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<engine::testing::ScriptPlayer> script_;
     std::optional<LogSubscription> scriptLogs_;
@@ -346,6 +376,8 @@ class Session {
     std::string firstSceneError_;
     bool firstSceneFailed_ = false;
     bool windowed_ = false;
+    // The shortest time from one frame's start to the next one's, in seconds.
+    double interval_ = kFrame;
     long frames_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };

@@ -153,5 +153,28 @@ void BM_SpdlogFlushEveryEntry(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpdlogFlushEveryEntry)->Threads(1)->Threads(8)->UseRealTime();
+
+// spdlog as it is usually run: entries buffered by the file, written when the buffer fills.
+void BM_SpdlogBuffered(benchmark::State& state) {
+    static std::string stack;
+    if (state.thread_index() == 0) {
+        stack = stackOfCaller();
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        spdlogLogger() = spdlog::basic_logger_mt("bench", (folder() / "spdlog.log").string(), true);
+    }
+    int64_t i = 0;
+    for (auto _ : state) {
+        spdlogLogger()->info("Loaded chapter action list entry {}\n{}\n", i++, stack);
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0) {
+        spdlogLogger()->flush();
+        spdlog::drop("bench");
+        spdlogLogger().reset();
+        fs::remove_all(folder());
+    }
+}
+BENCHMARK(BM_SpdlogBuffered)->Threads(1)->Threads(8)->UseRealTime();
 }  // namespace
 #endif

@@ -46,6 +46,10 @@ class WindowBackend : public RenderBackend {
     std::shared_ptr<Texture2D> lastFrame() const;
     // Name of the SDL renderer in use ("opengl", "software", ...).
     std::string rendererName() const;
+    // Whether presenting a frame waits for the display's refresh.
+    bool vsync() const;
+    // The display's refresh rate in frames a second; 0 when the display does not say.
+    int refreshRate() const;
 
   private:
     struct Impl;

@@ -109,6 +109,13 @@ void VideoPlayer::enroll() {
     }
 }
 
+namespace {
+// Playback needs real time, not the fastest decode: two threads decode 720p several times
+// faster than it plays, and every further frame thread holds frames of its own (a run playing
+// the 720p logo peaked at 144 MB with a thread a core on 15 cores, at 90 MB with two).
+constexpr int kPlaybackThreads = 2;
+}  // namespace
+
 void VideoPlayer::OpenVideo(VideoPathKind kind, const std::string& file, bool play) {
     CloseVideo();
     mediaPath_ = resolve(kind, file);
@@ -116,7 +123,7 @@ void VideoPlayer::OpenVideo(VideoPathKind kind, const std::string& file, bool pl
     lastErrorMessage_.clear();
     VideoDecoder::Options options;
     options.audioRate = AudioSystem::get().mixer().rate();
-    options.threads = backend_ == VideoBackend::MediaPlayer ? 1 : 0;
+    options.threads = backend_ == VideoBackend::MediaPlayer ? 1 : kPlaybackThreads;
     if (targetTexture_) {
         options.outputWidth = targetTexture_->width();
         options.outputHeight = targetTexture_->height();

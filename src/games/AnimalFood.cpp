@@ -124,8 +124,7 @@ void AnimalFood::GoodEffectDone() {
         moveFood(foodMoveUpY, [this] { DoAsk(); });
         return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
+    winGame("END GAME GOOD!");
 }
 
 }  // namespace NuvUtils::Games

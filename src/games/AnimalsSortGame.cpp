@@ -130,13 +130,9 @@ void AnimalsSortGame::sendHome(engine::GameObject& area) {
 }
 
 void AnimalsSortGame::EffectDone() {
-    ++asked;
-    if (asked < toAsk) {
+    if (nextQuestion(asked, toAsk, "GOOD GAME!")) {
         PutQ();
-        return;
     }
-    engine::Debug::Log("GOOD GAME!");
-    die(1);
 }
 
 }  // namespace NuvUtils::Games

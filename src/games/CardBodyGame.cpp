@@ -171,13 +171,9 @@ void CardBodyGame::OnCheckClick(engine::GameObject* button, Events::MouseEventTy
 }
 
 void CardBodyGame::EffectDone() {
-    ++asked;
-    if (asked < toAsk) {
+    if (nextQuestion(asked, toAsk, "END GAME GOOD!")) {
         PutQ();
-        return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
 }
 
 }  // namespace NuvUtils::Games

@@ -186,13 +186,9 @@ void ChooseCorectPictureForLogicString::answeredWrong(engine::GameObject& target
 }
 
 void ChooseCorectPictureForLogicString::EffectDone() {
-    ++_asked;
-    if (_asked < _toAsk) {
+    if (nextQuestion(_asked, _toAsk, "GAME DONE!")) {
         fadeBetweenQuestions();
-        return;
     }
-    engine::Debug::Log("GAME DONE!");
-    die(1);
 }
 
 void ChooseCorectPictureForLogicString::OnFadeDone(FadeState state) {

@@ -178,13 +178,9 @@ void ChooseTheRightRoom::hover(Visual::ObjectSequence& room, Events::MouseEventT
 }
 
 void ChooseTheRightRoom::EffectDone() {
-    ++_asked;
-    if (_asked < _toAsk) {
+    if (nextQuestion(_asked, _toAsk, "END GAME GOOD!")) {
         fadeBetweenQuestions();
-        return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
 }
 
 void ChooseTheRightRoom::clearQuestion() {

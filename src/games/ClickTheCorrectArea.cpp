@@ -171,8 +171,7 @@ void ClickTheCorrectArea::EffectDone() {
         return;
     }
     if (_asked >= _toAsk) {
-        engine::Debug::Log("END GAME GOOD!");
-        die(1);
+        winGame("END GAME GOOD!");
         return;
     }
     removeMarks();

@@ -168,13 +168,9 @@ void CraftsmenGame::EffectDone() {
     if (engine::GameObject* shown = _craftsmen->CurrentChild()) {
         fadeAlpha(*shown, 0, 0.65f);
     }
-    ++asked;
-    if (asked < toAsk) {
+    if (nextQuestion(asked, toAsk, "END GAME GOOD")) {
         PutQ();
-        return;
     }
-    engine::Debug::Log("END GAME GOOD");
-    die(1);
 }
 
 }  // namespace NuvUtils::Games

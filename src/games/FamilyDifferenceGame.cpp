@@ -165,13 +165,9 @@ void FamilyDifferenceGame::OnDiffTargetClick(engine::GameObject* difference,
 }
 
 void FamilyDifferenceGame::EffectDone() {
-    ++_asked;
-    if (_asked < _toAsk) {
+    if (nextQuestion(_asked, _toAsk, "GAME DONE!")) {
         fadeBetweenQuestions();
-        return;
     }
-    engine::Debug::Log("GAME DONE!");
-    die(1);
 }
 
 }  // namespace NuvUtils::Games

@@ -114,8 +114,7 @@ void FindTheRightSquarel::GoodEffectDone() {
         DoAsk();
         return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
+    winGame("END GAME GOOD!");
 }
 
 }  // namespace NuvUtils::Games

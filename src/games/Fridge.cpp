@@ -200,8 +200,7 @@ void Fridge::ItemMoveDone() {
             DoAsk();
             return;
         }
-        engine::Debug::Log("END GAME GOOD!");
-        die(1);
+        winGame("END GAME GOOD!");
         return;
     }
     Visual::ObjectSequence& entry = *itemsOnList[static_cast<size_t>(currentListItemIndex)];

@@ -150,8 +150,7 @@ void FruitBox::GoodEffectDone() {
         DoAsk();
         return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
+    winGame("END GAME GOOD!");
 }
 
 }  // namespace NuvUtils::Games

@@ -203,13 +203,9 @@ void FruitJoinGame::EffectDone() {
     // Touches wait for the next stage: a stage finished while the screen still fades would ask
     // for a fade that cannot start, and the game would never go on.
     _canClick = false;
-    ++_asked;
-    if (_asked < _toAsk) {
+    if (nextQuestion(_asked, _toAsk, "END GAME GOOD!")) {
         fadeBetweenQuestions();
-        return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
 }
 
 }  // namespace NuvUtils::Games

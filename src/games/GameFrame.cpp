@@ -75,6 +75,20 @@ std::shared_ptr<Sound::SoundClip> GameFrame::voiceNamed(const std::string& name)
     return nullptr;
 }
 
+void GameFrame::winGame(const std::string& endLog) {
+    engine::Debug::Log(endLog);
+    die(1);
+}
+
+bool GameFrame::nextQuestion(int& asked, int toAsk, const std::string& endLog) {
+    ++asked;
+    if (asked < toAsk) {
+        return true;
+    }
+    winGame(endLog);
+    return false;
+}
+
 bool GameFrame::loseLife(GameUtil::LifeHUD* lifeHUD, const std::string& lostLog) {
     int left = lifeHUD ? lifeHUD->decreaseLifes() : 0;
     if (left > 0) {

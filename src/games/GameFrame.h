@@ -78,6 +78,11 @@ class GameFrame : public Interface::Mivo_MainGameScript {
         return events;
     }
 
+    // The good end: logs `endLog` and ends the game with die(1).
+    void winGame(const std::string& endLog);
+    // Counts a finished question: true while questions remain, otherwise the good end.
+    bool nextQuestion(int& asked, int toAsk, const std::string& endLog);
+
     // Loses one life: true while lives remain. The last life stops touches, logs
     // `lostLog` when given, and ends the game with die(0).
     bool loseLife(GameUtil::LifeHUD* lifeHUD, const std::string& lostLog = {});

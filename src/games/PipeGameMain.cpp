@@ -166,8 +166,7 @@ void PipeGameMain::EffectDone() {
     _bubuMove = {};
     ++_currentLevelIndex;
     if (_currentLevelIndex >= static_cast<int>(_pipeLevels.size())) {
-        engine::Debug::Log("END GAME GOOD!");
-        die(1);
+        winGame("END GAME GOOD!");
     }
     if (_fsScreen) {
         _fsScreen->FadeInOut(0.7f, 0.5f);

@@ -232,8 +232,7 @@ void ProtectKidFromRain::EffectDone() {
     ++_asked;
     if (_asked >= _toAsk) {
         stopCycle();
-        engine::Debug::Log("GAME DONE!");
-        die(1);
+        winGame("GAME DONE!");
         return;
     }
     _selectedTarget = nullptr;

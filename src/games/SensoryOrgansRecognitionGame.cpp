@@ -141,13 +141,9 @@ void SensoryOrgansRecognitionGame::OnAnswerClick(Visual::ObjectSequence* answer,
 }
 
 void SensoryOrgansRecognitionGame::EffectDone() {
-    ++asked;
-    if (asked < toAsk) {
+    if (nextQuestion(asked, toAsk, "END GAME GOOD!")) {
         PutQ();
-        return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
 }
 
 }  // namespace NuvUtils::Games

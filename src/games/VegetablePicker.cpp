@@ -206,8 +206,7 @@ void VegetablePicker::GoodEffectDone() {
         DoAsk();
         return;
     }
-    engine::Debug::Log("END GAME GOOD!");
-    die(1);
+    winGame("END GAME GOOD!");
 }
 
 }  // namespace NuvUtils::Games

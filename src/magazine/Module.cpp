@@ -4,6 +4,7 @@
 #include "src/magazine/AreaLoader.h"
 #include "src/magazine/ClickablePageArea.h"
 #include "src/magazine/ContentButton.h"
+#include "src/magazine/CuprinsCanvas.h"
 #include "src/magazine/DefaultAreaManager.h"
 #include "src/magazine/DrawnArea.h"
 #include "src/magazine/PageDefinition.h"
@@ -46,6 +47,8 @@ void registerReader() {
         .field("detailViewBackButton", &VirtualRevista::detailViewBackButton)
         .field("doubleLocationInResources", &VirtualRevista::doubleLocationInResources)
         .field("detailLocationInResources", &VirtualRevista::detailLocationInResources);
+    ComponentRegistry::add<CuprinsCanvas>("CuprinsCanvas")
+        .field("closeButton", &CuprinsCanvas::closeButton);
 }
 
 void registerAreas() {

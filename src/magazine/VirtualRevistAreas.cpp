@@ -62,7 +62,8 @@ std::optional<VirtualRevistAreas> VirtualRevistAreas::Parse(const std::string& t
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Syntax errors and numbers beyond a double's range alike.
         throw FormatError(error.what());
     }
     if (document.is_null()) {

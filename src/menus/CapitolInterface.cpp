@@ -17,6 +17,10 @@ void CapitolInterface::Start() {
     if (index < 0 || index >= static_cast<int>(capitols.size()) || !capitols[index]) {
         engine::Debug::LogError("The chapter screen has no root for chapter index " +
                                 std::to_string(index));
+        // Without a chapter the screen still lets the child go back to the menu.
+        if (backButton) {
+            GetOrAddMouseEvents(*backButton).MouseEvent.add(this, &CapitolInterface::handleGoBack);
+        }
         return;
     }
     engine::GameObject& root = *capitols[static_cast<size_t>(index)];

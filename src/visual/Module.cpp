@@ -12,6 +12,7 @@
 #include "src/visual/ObjectSequence.h"
 #include "src/visual/ObjectSequenceNumberDisplay.h"
 #include "src/visual/ParticleSystemCleaner.h"
+#include "src/visual/PressFeedback.h"
 #include "src/visual/RendererLayer.h"
 #include "src/visual/ScalePulser.h"
 #include "src/visual/ScalingBar.h"
@@ -44,6 +45,10 @@ void registerSequences() {
 }
 
 void registerHousekeeping() {
+    ComponentRegistry::add<PressFeedback>("PressFeedback")
+        .field("hoverScale", &PressFeedback::hoverScale)
+        .field("pressedScale", &PressFeedback::pressedScale)
+        .field("duration", &PressFeedback::duration);
     ComponentRegistry::add<ParticleSystemCleaner>("ParticleSystemCleaner")
         .field<float>("maxLifeTime", &ParticleSystemCleaner::maxLifeTime);
     ComponentRegistry::add<TweenCleaner>("TweenCleaner");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "NuvRun.h"
 
@@ -228,13 +229,15 @@ TEST(CommandLine, TraceHasSceneLoadsAndLogLinesWithTimeAndFrame) {
 namespace {
 TEST(CommandLine, ScreenshotsGoToTheScreenshotFolder) {
     TempDir dir;
-    auto script = dir.write("shots.txt", "frames 2\nscreenshot early.png\nframes 2\nquit\n");
+    // The last one is asked for right before quit, in the frame that ends the run.
+    auto script = dir.write(
+        "shots.txt", "frames 2\nscreenshot early.png\nframes 2\nscreenshot last.png\nquit\n");
     auto args = baseArgs(dir);
     std::string shots = dir.path + "/shots";
     args.insert(args.end(), {"--frames", "50", "--script", script, "--screenshot-dir", shots});
     auto run = NuvRun::start(args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* name : {"early.png", "final.png"}) {
+    for (const char* name : {"early.png", "last.png", "final.png"}) {
         std::ifstream png(shots + "/" + name, std::ios::binary);
         char magic[4] = {};
         png.read(magic, 4);
@@ -267,5 +270,49 @@ TEST(Startup, FirstSceneRequestsTheLogoAndAsksForThePlayerScene) {
     }
     EXPECT_TRUE(logo);
     EXPECT_TRUE(playerAsked);
+}
+}  // namespace
+
+namespace {
+// The benchmarks' frame record: the marks, then every frame in order with its start on the
+// wall clock (never before the run was ready) and its work.
+TEST(CommandLine, FrameTimesRecordEveryFrameAfterTheMarks) {
+    TempDir dir;
+    auto args = baseArgs(dir);
+    std::string times = dir.path + "/frames.txt";
+    args.insert(args.end(), {"--frames", "5", "--frame-times", times});
+    auto run = NuvRun::start(args);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto lines = ReadLines(times);
+    ASSERT_EQ(lines.size(), 7u);
+    std::istringstream run0(lines[0]), ready0(lines[1]);
+    std::string hash, name;
+    long long runNs = 0, readyNs = 0;
+    run0 >> hash >> name >> runNs;
+    EXPECT_EQ(name, "run");
+    ready0 >> hash >> name >> readyNs;
+    EXPECT_EQ(name, "ready");
+    EXPECT_LE(runNs, readyNs);
+    long long previous = readyNs;
+    for (long frame = 1; frame <= 5; ++frame) {
+        std::istringstream line(lines[static_cast<size_t>(frame) + 1]);
+        long number = 0;
+        long long start = 0, work = -1;
+        line >> number >> start >> work;
+        EXPECT_EQ(number, frame) << lines[static_cast<size_t>(frame) + 1];
+        EXPECT_GE(start, previous);
+        EXPECT_GT(work, 0);
+        previous = start;
+    }
+}
+
+TEST(CommandLine, AnUnwritableFrameTimesFileEndsTheRunWithTwo) {
+    TempDir dir;
+    auto args = baseArgs(dir);
+    args.insert(args.end(), {"--frames", "5", "--frame-times", dir.path + "/no/such/folder/f"});
+    auto run = NuvRun::start(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("nuv: cannot write the frame times file"), std::string::npos)
+        << run.output;
 }
 }  // namespace

@@ -154,9 +154,11 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-std::string LocalContent(const TempDir& dir) {
+namespace {
+
+std::string LocalCopy(const TempDir& dir, const std::string& from) {
     std::string content = dir.path + "/content";
-    fs::copy(NUV_CONTENT, content, fs::copy_options::recursive);
+    fs::copy(from, content, fs::copy_options::recursive);
     std::ifstream in(content + "/settings.json");
     nlohmann::ordered_json settings = nlohmann::ordered_json::parse(in);
     in.close();
@@ -168,4 +170,17 @@ std::string LocalContent(const TempDir& dir) {
     }
     std::ofstream(content + "/settings.json") << settings.dump(2);
     return content;
+}
+
+}  // namespace
+
+std::string LocalContent(const TempDir& dir) {
+    return LocalCopy(dir, NUV_CONTENT);
+}
+
+std::string LocalBuiltContent(const TempDir& dir) {
+    if (!fs::exists(fs::path(NUV_BUILT_CONTENT) / "streaming" / "logo.mp4")) {
+        return "";
+    }
+    return LocalCopy(dir, NUV_BUILT_CONTENT);
 }

@@ -48,3 +48,6 @@ std::vector<std::string> ReadLines(const std::string& path);
 // A copy of the sample product's content whose publisher and checker addresses point at a
 // closed port on this machine, so that a run never reaches outside.
 std::string LocalContent(const TempDir& dir);
+// The same for the assembled product (generated pictures, sounds and videos included); empty
+// when the content tools did not run in this build.
+std::string LocalBuiltContent(const TempDir& dir);

@@ -295,7 +295,10 @@ SongSpec readSong(const Reader& entry) {
     SongSpec s;
     s.id = readId(entry.at("id"));
     Reader r = entry.named(s.id);
-    r.only({"id", "tempo", "wave", "notes"});
+    r.only({"id", "resource", "tempo", "wave", "notes"});
+    if (r.has("resource")) {
+        s.resource = readId(r.at("resource"));
+    }
     if (r.has("tempo")) {
         s.tempo = r.at("tempo").positive();
     }

@@ -105,10 +105,12 @@ struct Note {
     double beats = 1;
 };
 
-// A short melody played by sox, saved as resources/sounds/songs/<id>.wav.
+// A short melody played by sox, saved as resources/<resource>.wav (resources/sounds/songs/<id>.wav
+// unless the entry names its resource path, as the song scene's "Songs/cap1" does).
 struct SongSpec {
     std::string id;
-    double tempo = 120;          // beats a minute
+    std::string resource;  // path under resources without the extension; empty: sounds/songs/<id>
+    double tempo = 120;    // beats a minute
     std::string wave = "pluck";  // sox synth type
     std::vector<Note> notes;
     double seconds() const;

@@ -74,8 +74,14 @@ std::vector<std::string> SoundMaker::songEffects(const SongSpec& spec) {
 }
 
 Job SoundMaker::song(const SongSpec& spec) const {
-    return sox("song " + spec.id, output("songs", spec.id), songEffects(spec),
-               log("song", spec.id));
+    fs::path out;
+    if (spec.resource.empty()) {
+        out = output("songs", spec.id);
+    } else {
+        out = contentDir_ / "resources" / (spec.resource + ".wav");
+        fs::create_directories(out.parent_path());
+    }
+    return sox("song " + spec.id, out, songEffects(spec), log("song", spec.id));
 }
 
 }  // namespace makecontent

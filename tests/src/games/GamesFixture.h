@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/src/games/GameChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,26 +91,11 @@ class GamesFixture : public ::testing::Test {
         }
         return seq;
     }
-    int lifeCount(const std::string& path = "Lives") {
-        int shown = 0;
-        auto* hud = GameObject::Find(path);
-        for (auto* heart : hud->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            shown += heart->enabled() ? 1 : 0;
-        }
-        return shown;
-    }
+    int lifeCount(const std::string& path = "Lives") { return heartsShown(path); }
     // Clicks the screen point of an object's collider.
-    void touch(GameObject& object) {
-        auto point = engine::ScreenLocator::locate(object);
-        ASSERT_TRUE(point) << object.name << " is not on screen";
-        h.click(*point);
-    }
+    void touch(GameObject& object) { touchObject(h, object); }
     // Whether a sound of that clip is playing now.
-    static bool playing(const std::string& clipName) {
-        return !NuvUtils::Sound::SoundManager::getInstance()
-                    ->getAudibleSoundByName(clipName)
-                    .empty();
-    }
+    static bool playing(const std::string& clipName) { return soundPlaying(clipName); }
 
     engine::testing::Harness h;
     std::vector<std::string> outros;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/src/games/GameChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,34 +80,17 @@ class ProductSceneFixture : public ::testing::Test {
         // Only the game's own scene: its end then cannot leave it (the player and the menu are
         // unknown), so a test can still read the game after it ended.
         std::string file = productContentDir() + "/scenes/" + scene + ".json";
-        h.registerScene(scene, [file](engine::Scene& target) {
-            engine::SceneFile::loadInto(target, file);
-        });
+        h.registerScene(
+            scene, [file](engine::Scene& target) { engine::SceneFile::loadInto(target, file); });
         engine::Random::InitState(seed);
         h.loadScene(scene);
         return engine::SceneManager::activeSceneName() == scene;
     }
 
     // Clicks the screen point of an object's collider.
-    void touch(engine::GameObject& object) {
-        auto point = engine::ScreenLocator::locate(object);
-        ASSERT_TRUE(point) << object.name << " is not on screen";
-        h.click(*point);
-    }
-    int lifeCount() {
-        int shown = 0;
-        for (auto* heart :
-             engine::GameObject::Find("Lives")->GetComponentsInChildren<engine::SpriteRenderer>(
-                 true)) {
-            shown += heart->enabled() ? 1 : 0;
-        }
-        return shown;
-    }
-    static bool playing(const std::string& clipName) {
-        return !NuvUtils::Sound::SoundManager::getInstance()
-                    ->getAudibleSoundByName(clipName)
-                    .empty();
-    }
+    void touch(engine::GameObject& object) { touchObject(h, object); }
+    int lifeCount() { return heartsShown(); }
+    static bool playing(const std::string& clipName) { return soundPlaying(clipName); }
 
     engine::testing::Harness h;
     std::vector<std::string> outros;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/src/games/GameChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,24 +68,9 @@ class SampleGameFixture : public ::testing::Test {
     G& game() {
         return *engine::GameObject::Find("Game")->GetComponent<G>();
     }
-    void touch(engine::GameObject& object) {
-        auto point = engine::ScreenLocator::locate(object);
-        ASSERT_TRUE(point) << object.name << " is not on screen";
-        h.click(*point);
-    }
-    int lifeCount() {
-        int shown = 0;
-        auto* hud = engine::GameObject::Find("Lives");
-        for (auto* heart : hud->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            shown += heart->enabled() ? 1 : 0;
-        }
-        return shown;
-    }
-    static bool playing(const std::string& clipName) {
-        return !NuvUtils::Sound::SoundManager::getInstance()
-                    ->getAudibleSoundByName(clipName)
-                    .empty();
-    }
+    void touch(engine::GameObject& object) { touchObject(h, object); }
+    int lifeCount() { return heartsShown(); }
+    static bool playing(const std::string& clipName) { return soundPlaying(clipName); }
 
     engine::testing::Harness h;
     std::vector<std::string> outros;

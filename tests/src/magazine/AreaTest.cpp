@@ -253,6 +253,23 @@ TEST(AreaMetadata, ReadsTheListedKeysAndIgnoresOthers) {
     EXPECT_THROW(NuvUtils::Interface::VirtualRevistAreas::Parse("[1"), NuvUtils::FormatError);
 }
 
+TEST(AreaMetadata, EveryUnreadableDocumentIsAFormatError) {
+    const std::vector<std::string> texts = {
+        "[1",
+        "",
+        "\"text\"",
+        // A number beyond a double's range, as a fuzzed metadata file held it.
+        "{\n  \"Areaeight\": 1,\n  \"x\": {\n  \"Areas\": [\n222222222222222e22252z9",
+        R"({"Areas": [{"Rect": {"x": -1e400}}]})",
+        R"({"Areas": [{"Rect": {"x": "1"}}]})",
+        R"({"Areas": [7]})",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_THROW(NuvUtils::Interface::VirtualRevistAreas::Parse(text), NuvUtils::FormatError)
+            << text;
+    }
+}
+
 TEST(MetadataGenerator, NamesAreasByPageAndIndex) {
     engine::testing::Harness h;
     auto& object = GameObject::Create("Drawn");

@@ -156,6 +156,17 @@ TEST_F(CapitolInterfaceTest, BackAndEscapeReturnToTheMenu) {
     EXPECT_EQ(scene(), "Interface");
 }
 
+// Reached with no chapter open (the song scene's back button does that from the menu): the
+// screen has nothing to show, but back must still lead out of it.
+TEST_F(CapitolInterfaceTest, WithoutAnOpenChapterBackStillReturnsToTheMenu) {
+    ActionList::currentChapterIndex(-1);
+    h.loadScene("Interface_Capitol");
+    h.step();
+    ASSERT_TRUE(h.clickObject("Back"));
+    settle();
+    EXPECT_EQ(scene(), "Interface");
+}
+
 TEST_F(CapitolInterfaceTest, NonVisualActionsAreSkippedWhenAsked) {
     skipNoneVisual = true;
     open({movie("cap1part1", ActionSubType::NON_VISUAL), movie("cap1part2"), game("cap1game1")});

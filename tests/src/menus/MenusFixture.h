@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -45,7 +46,7 @@ inline InterfaceAction none() {
 // events and scene loads, and chapters made from action lists.
 class MenusFixture : public ::testing::Test {
   protected:
-    MenusFixture() {
+    explicit MenusFixture(engine::testing::Harness::Options options = {}) : h(std::move(options)) {
         engine::physics::registerModule();  // scripted clicks find colliders on screen
         for (const char* name :
              {"Start", "Interface", "Interface_Capitol", "VideoPlayer", "DifficultySelector",

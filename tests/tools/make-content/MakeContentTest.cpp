@@ -34,7 +34,8 @@ const char* kTinyManifest = R"({
   ],
   "voices": [{"id": "salut", "text": "Salut! Ce faci?"}],
   "effects": [{"id": "beep", "sox": ["synth", "0.3", "sine", "440"]}],
-  "songs": [{"id": "tune", "tempo": 120, "wave": "sine", "notes": "C4:1 E4:1 R:1 G4:1"}],
+  "songs": [{"id": "tune", "tempo": 120, "wave": "sine", "notes": "C4:1 E4:1 R:1 G4:1"},
+            {"id": "hymn", "resource": "Songs/cap1", "notes": "C4:1"}],
   "videos": [{"file": "c1i1.mp4", "title": "Jocul 1", "emoji": "🎮", "seconds": 1, "tone": 440,
               "size": [320, 180], "top": "#204080", "bottom": "#204080"}]
 })";
@@ -88,12 +89,17 @@ std::unique_ptr<ScratchDir> MakeContent::dir;
 ToolRun MakeContent::first, MakeContent::second;
 
 TEST_F(MakeContent, PutsEveryAssetWhereTheEngineLooksAndNothingElse) {
-    std::vector<std::string> expected{
-        "resources/Fonts & Materials/Sans SDF.ttf", "resources/book1/label.png",
-        "resources/sounds/effects/beep.wav",        "resources/sounds/songs/tune.wav",
-        "resources/sounds/voices/salut.wav",        "resources/sprites/label.png",
-        "resources/sprites/test/dot.png",           "resources/sprites/test/dot.sprite.json",
-        "resources/sprites/test/face.png",          "streaming/c1i1.mp4"};
+    std::vector<std::string> expected{"resources/Fonts & Materials/Sans SDF.ttf",
+                                      "resources/Songs/cap1.wav",
+                                      "resources/book1/label.png",
+                                      "resources/sounds/effects/beep.wav",
+                                      "resources/sounds/songs/tune.wav",
+                                      "resources/sounds/voices/salut.wav",
+                                      "resources/sprites/label.png",
+                                      "resources/sprites/test/dot.png",
+                                      "resources/sprites/test/dot.sprite.json",
+                                      "resources/sprites/test/face.png",
+                                      "streaming/c1i1.mp4"};
     std::vector<std::string> made;
     for (const auto& [name, bytes] : filesBelow(*dir / "one")) {
         made.push_back(name);
@@ -239,6 +245,8 @@ TEST(MakeContentFaults, ManifestFaultsAreNamed) {
          "pictures[0] (a).size[0]: expected a whole number from 1 to 4096"},
         {R"({"songs": [{"id": "s", "notes": "C4 H4:1"}]})",
          "songs[0] (s).notes: 'H4:1' is not a note"},
+        {R"({"songs": [{"id": "s", "resource": "../Songs/cap1", "notes": "C4:1"}]})",
+         "songs[0] (s).resource: '../Songs/cap1' is not a name"},
         {R"({"effects": [{"id": "e", "sox": ["-o", "/tmp/x.wav"]}]})",
          "effects[0] (e).sox: expected sox effects starting with synth"},
         {R"({"videos": [{"file": "intro.avi", "title": "t", "seconds": 2, "tone": 440}]})",

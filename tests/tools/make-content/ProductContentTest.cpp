@@ -78,10 +78,27 @@ TEST(ProductManifest, MakesTheVideosTheShellAsksFor) {
         files.insert(video["file"].get<std::string>());
     }
     std::vector<std::string> wanted{VideoNames::LOGO, VideoNames::INTRO};
-    for (int game = 1; game <= 3; ++game) {
-        wanted.push_back(VideoNames::gameIntro(1, game));
-        wanted.push_back(VideoNames::gameOutro(1, game, true));
-        wanted.push_back(VideoNames::gameOutro(1, game, false));
+    // The sixteen games: chapters 1 and 2, games 1 to 8.
+    for (int chapter = 1; chapter <= 2; ++chapter) {
+        for (int game = 1; game <= 8; ++game) {
+            wanted.push_back(VideoNames::gameIntro(chapter, game));
+            wanted.push_back(VideoNames::gameOutro(chapter, game, true));
+            wanted.push_back(VideoNames::gameOutro(chapter, game, false));
+        }
+    }
+    // Every lesson of the sample chapters.
+    auto start =
+        nlohmann::json::parse(ReadFile(std::string(TRACKED_CONTENT) + "/scenes/Start.json"));
+    for (const auto& object : start["objects"]) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            for (const auto& chapter : component.value("chapters", nlohmann::json::array())) {
+                for (const auto& action : chapter["elements"]) {
+                    if (action["type"] == "MOVIE") {
+                        wanted.push_back(VideoNames::lesson(action["target"].get<std::string>()));
+                    }
+                }
+            }
+        }
     }
     for (const auto& file : wanted) {
         EXPECT_TRUE(files.count(file)) << file;
