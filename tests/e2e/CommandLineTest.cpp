@@ -162,11 +162,14 @@ TEST(CommandLine, TerminationEndsTheRunInOrder) {
     auto script = dir.write("long.txt", "wait 1000\nexpect-log never\n");
     auto args = baseArgs(dir);
     args[0] = "--headless";  // real time: the run would last 1000 s
-    auto plain = NuvRun::start(args, NuvRun::Limits::within(30, 1.5));
+    // The first log line comes after the run has started catching signals.
+    auto limits = NuvRun::Limits::within(30, 1.5);
+    limits.terminateOnceShown = "VERSION:";
+    auto plain = NuvRun::start(args, limits);
     EXPECT_FALSE(plain.timedOut);
     EXPECT_EQ(plain.exitCode, 0) << plain.output;
     args.insert(args.end(), {"--script", script});
-    auto scripted = NuvRun::start(args, NuvRun::Limits::within(30, 1.5));
+    auto scripted = NuvRun::start(args, limits);
     EXPECT_FALSE(scripted.timedOut);
     EXPECT_EQ(scripted.exitCode, 1);
     EXPECT_NE(scripted.output.find("script line 2 (expect-log): the run ended before this line"),

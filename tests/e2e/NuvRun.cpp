@@ -71,7 +71,8 @@ void collect(NuvRun& run, pid_t child, int fd, const NuvRun::Limits& limits) {
     std::array<char, 4096> buf{};
     for (;;) {
         if (limits.terminateAfterSeconds && !terminated &&
-            secondsSince(start) >= *limits.terminateAfterSeconds) {
+            secondsSince(start) >= *limits.terminateAfterSeconds &&
+            run.output.find(limits.terminateOnceShown) != std::string::npos) {
             kill(child, SIGTERM);
             terminated = true;
         }

@@ -18,6 +18,10 @@ struct NuvRun {
         double timeoutSeconds = 60;
         // Sends SIGTERM this long after the start, as a user's kill or a CI time-out does.
         std::optional<double> terminateAfterSeconds;
+        // ...and not before this text is in the output: a loaded machine (or a sanitizer
+        // build) can take longer than the delay to reach main, and a signal that arrives
+        // before the run could catch it tests nothing.
+        std::string terminateOnceShown;
 
         static Limits within(double timeout, std::optional<double> terminateAfter = {}) {
             Limits l;
