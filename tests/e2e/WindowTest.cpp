@@ -1,10 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <chrono>
 #include <filesystem>
@@ -124,6 +126,9 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
                             "screenshot " +
                                 shot + "\nframes 1\nquit\n");
     setenv("DISPLAY", display.name.c_str(), 1);
+    // The suite runs on SDL's off-screen driver; this run is a real X11 window.
+    std::string suiteDriver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("NUV_DOCUMENTS_DIR", (dir.path + "/documents").c_str(), 1);
     setenv("NUV_APPDATA_DIR", (dir.path + "/appdata").c_str(), 1);
     NuvRun run;
@@ -150,6 +155,11 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
     }
     product.join();
     unsetenv("DISPLAY");
+    if (suiteDriver.empty()) {
+        unsetenv("SDL_VIDEODRIVER");
+    } else {
+        setenv("SDL_VIDEODRIVER", suiteDriver.c_str(), 1);
+    }
     unsetenv("NUV_DOCUMENTS_DIR");
     unsetenv("NUV_APPDATA_DIR");
     ASSERT_TRUE(menuShown) << run.output;
