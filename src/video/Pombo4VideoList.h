@@ -1,22 +1,14 @@
 #pragma once
 
-#include "src/video/IDownloadList.h"
+#include "src/video/GenericDownloadList.h"
 
 namespace NuvUtils::Video {
 
-// A download list read from the download list document.
-class Pombo4VideoList : public IDownloadList {
+// The product's own download list: the same document and lists as GenericDownloadList.
+class Pombo4VideoList : public GenericDownloadList {
   public:
     Pombo4VideoList() = default;
     Pombo4VideoList(const Pombo4VideoList&) = default;
-
-    std::vector<std::string> getFileNames() override { return fileNames; }
-    std::vector<int64_t> getFileSizez() override { return fileSizeInBytes; }
-    // Replaces both lists; throws FormatError for a malformed document (nothing changes).
-    void parse(const std::string& json) override;
-
-    std::vector<std::string> fileNames;
-    std::vector<int64_t> fileSizeInBytes;
 };
 
 }  // namespace NuvUtils::Video
