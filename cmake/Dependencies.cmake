@@ -10,7 +10,30 @@ find_package(SDL2_ttf QUIET)
 find_package(box2d QUIET)
 pkg_check_modules(SDL2_IMAGE_PC IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF_PC IMPORTED_TARGET SDL2_ttf)
-pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+
+# FFmpeg as nuv::ffmpeg: the product's own small static build that scripts/setup makes
+# (scripts/build-ffmpeg: only the formats the product plays, no further shared library), else
+# Debian's shared libraries. Sanitizer builds take Debian's: their suppressions name FFmpeg's
+# uninstrumented shared libraries.
+set(NUV_FFMPEG_PREFIX "${PROJECT_SOURCE_DIR}/build/third_party/ffmpeg" CACHE PATH
+  "Prefix of the small static FFmpeg (scripts/build-ffmpeg)")
+set(nuv_ffmpeg_modules libavformat libavcodec libswscale libswresample libavutil)
+add_library(nuv_ffmpeg INTERFACE)
+add_library(nuv::ffmpeg ALIAS nuv_ffmpeg)
+if(NUV_SANITIZE STREQUAL "" AND EXISTS "${NUV_FFMPEG_PREFIX}/.built")
+  set(nuv_pkg_config_path "$ENV{PKG_CONFIG_PATH}")
+  set(ENV{PKG_CONFIG_PATH} "${NUV_FFMPEG_PREFIX}/lib/pkgconfig")
+  pkg_check_modules(FFMPEG_SMALL REQUIRED ${nuv_ffmpeg_modules})
+  set(ENV{PKG_CONFIG_PATH} "${nuv_pkg_config_path}")
+  # Full paths of the archives (so that a rebuilt FFmpeg relinks), then what they need.
+  target_include_directories(nuv_ffmpeg SYSTEM INTERFACE ${FFMPEG_SMALL_INCLUDE_DIRS})
+  target_link_libraries(nuv_ffmpeg INTERFACE ${FFMPEG_SMALL_LINK_LIBRARIES} m Threads::Threads)
+  message(STATUS "FFmpeg: the small static build in ${NUV_FFMPEG_PREFIX}")
+else()
+  pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET ${nuv_ffmpeg_modules})
+  target_link_libraries(nuv_ffmpeg INTERFACE PkgConfig::FFMPEG)
+  message(STATUS "FFmpeg: Debian's shared libraries")
+endif()
 if(NUV_TESTS)
   find_package(GTest REQUIRED)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
