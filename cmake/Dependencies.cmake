@@ -28,6 +28,10 @@ if(NUV_SANITIZE STREQUAL "" AND EXISTS "${NUV_FFMPEG_PREFIX}/.built")
   # Full paths of the archives (so that a rebuilt FFmpeg relinks), then what they need.
   target_include_directories(nuv_ffmpeg SYSTEM INTERFACE ${FFMPEG_SMALL_INCLUDE_DIRS})
   target_link_libraries(nuv_ffmpeg INTERFACE ${FFMPEG_SMALL_LINK_LIBRARIES} m Threads::Threads)
+  # The programs export their own symbols for the log's call stacks; FFmpeg's thousands stay
+  # out of the dynamic symbol table, which every stack-frame look-up scans.
+  target_link_options(nuv_ffmpeg INTERFACE
+    "LINKER:--exclude-libs,libavformat.a:libavcodec.a:libswscale.a:libswresample.a:libavutil.a")
   message(STATUS "FFmpeg: the small static build in ${NUV_FFMPEG_PREFIX}")
 else()
   pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET ${nuv_ffmpeg_modules})

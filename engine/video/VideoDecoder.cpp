@@ -1,5 +1,6 @@
 #include "engine/video/VideoDecoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -24,6 +25,11 @@ namespace {
 constexpr int kMaxBadPacketsBeforeFirstFrame = 64;
 // Buffers kept for reuse beyond the queue itself.
 constexpr size_t kSparePixelBuffers = 2;
+// Pixels queued ahead at most, whatever queue length was asked for: four 720p RGBA frames
+// would hold 15 MB. A decoder several times faster than playback needs only a frame or two
+// ahead, so the queue keeps at least two.
+constexpr size_t kQueuedPixelBytes = 8u << 20;
+constexpr size_t kMinFrameQueue = 2;
 }  // namespace
 
 struct VideoDecoder::Impl {
@@ -83,6 +89,7 @@ struct VideoDecoder::Impl {
     bool openSound();
     void fail(VideoErrorCode failure, std::string why);
     bool roomForMore() const;
+    size_t queueLimit() const;
     // Reads and decodes one packet; false when the worker should stop.
     bool step();
     void drain();
@@ -201,8 +208,19 @@ bool VideoDecoder::Impl::openSound() {
     return true;
 }
 
+// Under `mutex`.
+size_t VideoDecoder::Impl::queueLimit() const {
+    size_t width = static_cast<size_t>(outputWidth > 0 ? outputWidth : info.width);
+    size_t height = static_cast<size_t>(outputHeight > 0 ? outputHeight : info.height);
+    size_t frameBytes = width * height * 4;
+    if (frameBytes == 0) {
+        return options.frameQueue;
+    }
+    return std::min(options.frameQueue, std::max(kMinFrameQueue, kQueuedPixelBytes / frameBytes));
+}
+
 bool VideoDecoder::Impl::roomForMore() const {
-    if (frames.size() >= options.frameQueue) {
+    if (frames.size() >= queueLimit()) {
         return false;
     }
     // Sound may run ahead of its limit while no picture is ready, so that a file whose sound
@@ -311,9 +329,8 @@ void VideoDecoder::Impl::onPicture(AVFrame& picture) {
         // One packet can give several pictures (at the end, a threaded decoder hands out all
         // it holds): wait for room so the queue stays short.
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] {
-            return stopping || workSerial != serial || frames.size() < options.frameQueue;
-        });
+        changed.wait(
+            lock, [&] { return stopping || workSerial != serial || frames.size() < queueLimit(); });
         if (stopping || workSerial != serial) {
             return;
         }
@@ -463,7 +480,7 @@ bool VideoDecoder::takeFrame(VideoFrame& frame) {
             return false;
         }
         if (frame.rgba.capacity() > 0 &&
-            impl_->spare.size() < impl_->options.frameQueue + kSparePixelBuffers) {
+            impl_->spare.size() < impl_->queueLimit() + kSparePixelBuffers) {
             impl_->spare.push_back(std::move(frame.rgba));
         }
         frame = std::move(impl_->frames.front());
@@ -504,7 +521,7 @@ void VideoDecoder::seek(double seconds) {
     {
         std::lock_guard lock(impl_->mutex);
         for (auto& f : impl_->frames) {
-            if (impl_->spare.size() < impl_->options.frameQueue + kSparePixelBuffers) {
+            if (impl_->spare.size() < impl_->queueLimit() + kSparePixelBuffers) {
                 impl_->spare.push_back(std::move(f.rgba));
             }
         }
