@@ -3,7 +3,26 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
-find_package(CURL REQUIRED)
+# libcurl as nuv::curl: the small static build that scripts/setup makes
+# (scripts/build-third-party: HTTP(S) over the system OpenSSL, none of the Kerberos, LDAP, RTMP
+# and SSH libraries Debian's brings), else Debian's; sanitizer builds take Debian's.
+set(NUV_CURL_PREFIX "${PROJECT_SOURCE_DIR}/build/third_party/curl" CACHE PATH
+  "Prefix of the small static libcurl (scripts/build-third-party)")
+find_package(ZLIB REQUIRED)
+add_library(nuv_curl INTERFACE)
+add_library(nuv::curl ALIAS nuv_curl)
+if(NUV_SANITIZE STREQUAL "" AND EXISTS "${NUV_CURL_PREFIX}/.built")
+  target_include_directories(nuv_curl SYSTEM INTERFACE "${NUV_CURL_PREFIX}/include")
+  target_compile_definitions(nuv_curl INTERFACE CURL_STATICLIB)
+  target_link_libraries(nuv_curl INTERFACE "${NUV_CURL_PREFIX}/lib/libcurl.a" OpenSSL::SSL
+    OpenSSL::Crypto ZLIB::ZLIB Threads::Threads)
+  target_link_options(nuv_curl INTERFACE "LINKER:--exclude-libs,libcurl.a")
+  message(STATUS "libcurl: the small static build in ${NUV_CURL_PREFIX}")
+else()
+  find_package(CURL REQUIRED)
+  target_link_libraries(nuv_curl INTERFACE CURL::libcurl)
+  message(STATUS "libcurl: Debian's shared library")
+endif()
 find_package(SDL2 REQUIRED)
 find_package(SDL2_image QUIET)
 find_package(SDL2_ttf QUIET)
