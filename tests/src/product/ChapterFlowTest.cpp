@@ -21,6 +21,7 @@ class ChapterFlow : public ProductRun {
   protected:
     static constexpr int CHAPTER = 1;
     static constexpr int LESSONS = 3;
+    static constexpr int SKIPPED_LESSON = 3;
 
     void SetUp() override {
         ProductRun::SetUp();
@@ -34,7 +35,9 @@ class ChapterFlow : public ProductRun {
             }
         }
         for (int lesson = 1; lesson <= LESSONS; ++lesson) {
-            stage("cap1part" + std::to_string(lesson) + ".mp4");
+            // The last lesson is long enough to be skipped while it plays.
+            stage("cap1part" + std::to_string(lesson) + ".mp4",
+                  lesson == SKIPPED_LESSON ? "short.mp4" : "tiny.mp4");
             stage(NuvUtils::VideoNames::gameIntro(CHAPTER, lesson));
             // Continue and restart are pressed while the outro plays.
             for (bool good : {true, false}) {
@@ -76,10 +79,17 @@ class ChapterFlow : public ProductRun {
         return touchWhenShown("Play");
     }
 
-    // The lesson's video and the game's intro play (lessons and intros are left to end by
-    // themselves); a game with two difficulties asks first. Ends when the game is ready.
+    // The lesson's video and the game's intro play (the last lesson is skipped, the others and
+    // the intros end by themselves); a game with two difficulties asks first. Ends when the
+    // game is ready.
     void throughLessonIntoGame(int game) {
         ASSERT_TRUE(until("VideoPlayer")) << "stuck in " << active();
+        if (game == SKIPPED_LESSON) {
+            ASSERT_TRUE(touchWhenShown("Skip"));
+            std::string intro = NuvUtils::VideoNames::gameIntro(CHAPTER, game);
+            h.step();
+            EXPECT_EQ(movies.back(), intro) << "the skip did not pass on at once";
+        }
         if (game == 2) {
             ASSERT_TRUE(until("DifficultySelector") && settled())
                 << "stuck in " << active() << trace();
@@ -118,8 +128,8 @@ class ChapterFlow : public ProductRun {
 };
 
 // Every element of the chapter in order, each game answered right: each lesson leads into its
-// game, each good outro back to the menu, from where the chapter is opened again for the next
-// lesson. After the last game the child is on the menu again.
+// game (the last one skipped), each good outro back to the menu, from where the chapter is
+// opened again for the next lesson. After the last game the child is on the menu again.
 TEST_F(ChapterFlow, EveryLessonAndGameInOrderThenBackToTheMenu) {
     ASSERT_TRUE(startToMenu()) << "stuck in " << active();
     for (int lesson = 1; lesson <= LESSONS; ++lesson) {
