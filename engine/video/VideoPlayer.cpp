@@ -110,10 +110,11 @@ void VideoPlayer::enroll() {
 }
 
 namespace {
-// Playback needs real time, not the fastest decode: two threads decode 720p several times
-// faster than it plays, and every further frame thread holds frames of its own (a run playing
-// the 720p logo peaked at 144 MB with a thread a core on 15 cores, at 90 MB with two).
-constexpr int kPlaybackThreads = 2;
+// Playback needs real time, not the fastest decode: one thread decodes the 720p logo about 20
+// times faster than it plays (with the RGBA conversion), and every further frame thread holds
+// pictures of its own (a run playing the logo peaked at 144 MB with a thread a core on 15
+// cores, 4 MB more with two threads than with one).
+constexpr int kPlaybackThreads = 1;
 }  // namespace
 
 void VideoPlayer::OpenVideo(VideoPathKind kind, const std::string& file, bool play) {
