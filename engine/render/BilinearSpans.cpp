@@ -92,6 +92,13 @@ NUV_AVX2_INLINE Constants constantsFor(TexelStep step, const TexelRegion& r, con
     return k;
 }
 
+// The texture's first two rows, held in registers (read through the region, they would be
+// reloaded after every store to the target).
+struct Texels {
+    const uint32_t* top;
+    const uint32_t* bottom;
+};
+
 // A group's texels: the upper (lower) left and right neighbours of its pixels, each half as
 // 32-bit lanes [left of one, left of the next, right of one, right of the next].
 struct Quads {
@@ -104,14 +111,13 @@ NUV_AVX2_INLINE __m256i lefts(__m256i v) {
 }
 
 // Inside the region: each pixel's texel pairs are neighbours in memory, one 64-bit read each.
-NUV_AVX2_INLINE Quads pairsInside(__m256i x, __m256i y, const TexelRegion& r, const Constants& k) {
-    __m256i index =
-        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), _mm256_set1_epi32(r.width)),
-                         _mm256_srai_epi32(x, 16));
+NUV_AVX2_INLINE Quads pairsInside(__m256i x, __m256i y, Texels r, const Constants& k) {
+    __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), k.width),
+                                     _mm256_srai_epi32(x, 16));
     index = _mm256_permutevar8x32_epi32(index, k.order);
     __m128i a = _mm256_castsi256_si128(index), b = _mm256_extracti128_si256(index, 1);
-    const auto* top = reinterpret_cast<const long long*>(r.texels);
-    const auto* bottom = reinterpret_cast<const long long*>(r.texels + r.width);
+    const auto* top = reinterpret_cast<const long long*>(r.top);
+    const auto* bottom = reinterpret_cast<const long long*>(r.bottom);
     return {lefts(_mm256_i32gather_epi64(top, a, 4)), lefts(_mm256_i32gather_epi64(bottom, a, 4)),
             lefts(_mm256_i32gather_epi64(top, b, 4)), lefts(_mm256_i32gather_epi64(bottom, b, 4))};
 }
@@ -122,14 +128,14 @@ NUV_AVX2_INLINE __m256i clampTo(__m256i v, __m256i lo, __m256i hi) {
 
 // Anywhere: the four texels of each pixel clamped to the region one by one, as the scalar
 // paths do, then paired like pairsInside's.
-NUV_AVX2_INLINE Quads pairsClamped(__m256i x, __m256i y, const TexelRegion& r, const Constants& k) {
+NUV_AVX2_INLINE Quads pairsClamped(__m256i x, __m256i y, Texels r, const Constants& k) {
     __m256i ix = _mm256_srai_epi32(x, 16), iy = _mm256_srai_epi32(y, 16);
     __m256i left = clampTo(ix, k.minX, k.maxX);
     __m256i right = clampTo(_mm256_add_epi32(ix, k.one), k.minX, k.maxX);
     __m256i up = _mm256_mullo_epi32(clampTo(iy, k.minY, k.maxY), k.width);
     __m256i down =
         _mm256_mullo_epi32(clampTo(_mm256_add_epi32(iy, k.one), k.minY, k.maxY), k.width);
-    const auto* texels = reinterpret_cast<const int*>(r.texels);
+    const auto* texels = reinterpret_cast<const int*>(r.top);
     __m256i tl = _mm256_i32gather_epi32(texels, _mm256_add_epi32(up, left), 4);
     __m256i tr = _mm256_i32gather_epi32(texels, _mm256_add_epi32(up, right), 4);
     __m256i bl = _mm256_i32gather_epi32(texels, _mm256_add_epi32(down, left), 4);
@@ -171,30 +177,24 @@ NUV_AVX2_INLINE __m256i over(__m256i c, __m256i d, const Constants& k) {
     return _mm256_add_epi16(c, d);
 }
 
-// Eight pixels; `Masked`: only the lanes of `mask` are read and written.
+// Eight pixels; `Masked`: only the lanes of `mask` are read and written. Without branches on
+// the pixels: a sprite's rows run from clear through soft to opaque texels and back, and the
+// mispredicted tests cost more than the blending they would save (clear and opaque pixels blend
+// to their exact values).
 template <bool Tinted, bool Inside, bool Masked>
-NUV_AVX2_INLINE void block(uint32_t* dst, __m256i x, __m256i y, __m256i mask, const TexelRegion& r,
+NUV_AVX2_INLINE void block(uint32_t* dst, __m256i x, __m256i y, __m256i mask, Texels r,
                            const Constants& k) {
     Quads q = Inside ? pairsInside(x, y, r, k) : pairsClamped(x, y, r, k);
-    __m256i any =
-        _mm256_or_si256(_mm256_or_si256(q.topsA, q.bottomsA), _mm256_or_si256(q.topsB, q.bottomsB));
-    if (_mm256_testz_si256(any, any)) {
-        return;  // every texel fully clear: nothing to draw
-    }
     // 32-bit lanes [x fraction, y fraction], 8 bits each, in pixel order.
     __m256i weights = _mm256_and_si256(
         _mm256_blend_epi16(_mm256_srli_epi32(x, 8), _mm256_slli_epi32(y, 8), 0xAA), k.fractions);
     __m256i a = filter<Tinted>(q.topsA, q.bottomsA, weights, k.spreadXA, k.spreadYA, k);
     __m256i b = filter<Tinted>(q.topsB, q.bottomsB, weights, k.spreadXB, k.spreadYB, k);
-    __m256i packed = _mm256_packus_epi16(a, b);
     auto* out = reinterpret_cast<__m256i*>(dst);
-    if (!_mm256_testc_si256(packed, k.alphaBytes)) {
-        // Not all opaque: blend over the target.
-        __m256i d = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask)
-                           : _mm256_loadu_si256(out);
-        packed = _mm256_packus_epi16(over(a, _mm256_unpacklo_epi8(d, k.zero), k),
-                                     over(b, _mm256_unpackhi_epi8(d, k.zero), k));
-    }
+    __m256i d = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask)
+                       : _mm256_loadu_si256(out);
+    __m256i packed = _mm256_packus_epi16(over(a, _mm256_unpacklo_epi8(d, k.zero), k),
+                                         over(b, _mm256_unpackhi_epi8(d, k.zero), k));
     if constexpr (Masked) {
         _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask, packed);
     } else {
@@ -205,7 +205,7 @@ NUV_AVX2_INLINE void block(uint32_t* dst, __m256i x, __m256i y, __m256i mask, co
 // One run: clamped blocks up to the inside pixels, unclamped blocks over them, clamped blocks
 // after them, and the last few pixels masked.
 template <bool Tinted>
-NUV_AVX2_INLINE void walk(const TexelRun& run, const TexelRegion& r, const Constants& k) {
+NUV_AVX2_INLINE void walk(const TexelRun& run, Texels r, const Constants& k) {
     __m256i x = _mm256_add_epi32(_mm256_set1_epi32(run.x), k.dxLanes);
     __m256i y = _mm256_add_epi32(_mm256_set1_epi32(run.y), k.dyLanes);
     uint32_t* dst = run.row;
@@ -231,12 +231,29 @@ NUV_AVX2_INLINE void walk(const TexelRun& run, const TexelRegion& r, const Const
     }
 }
 
+// Target rows lie a frame's width apart, so the processor's own prefetching rarely has them
+// in cache when a run starts: each run asks for a later run's pixels before it works.
+constexpr size_t kAhead = 2;
+
+NUV_AVX2_INLINE void prefetchRow(const TexelRun& run) {
+    const char* at = reinterpret_cast<const char*>(run.row);
+    const char* end = reinterpret_cast<const char*>(run.row + run.count);
+    for (; at < end; at += 64) {
+        _mm_prefetch(at, _MM_HINT_T0);
+    }
+    _mm_prefetch(end - 1, _MM_HINT_T0);
+}
+
 template <bool Tinted>
 NUV_AVX2 void walkRuns(std::span<const TexelRun> runs, TexelStep step, const TexelRegion& r,
                        const TintFactors& t) {
     const Constants k = constantsFor(step, r, t);
-    for (const TexelRun& run : runs) {
-        walk<Tinted>(run, r, k);
+    const Texels texels{r.texels, r.texels + r.width};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i + kAhead < runs.size()) {
+            prefetchRow(runs[i + kAhead]);
+        }
+        walk<Tinted>(runs[i], texels, k);
     }
 }
 

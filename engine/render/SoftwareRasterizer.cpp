@@ -523,19 +523,16 @@ void blitAxisAligned(const AxisBlit& q, const TexelRegion& src, const Tint& t, T
 }
 #endif
 
-// The floor and ceiling of a pixel offset, from a quotient that a nearly flat step (a quarter
+// The floor of a pixel offset, from a quotient that a nearly flat step (a quarter
 // turn computed in floats) can make far larger than any int: clamped first, as the conversion
 // would be undefined. (A conversion, not std::floor, which is a call on processors before
-// SSE 4.1; every row needs a few.)
+// SSE 4.1; every row needs a few. The clamps are the processor's max and min; a NaN becomes the
+// low end.)
 int floorOffset(double value) {
-    // (Written as the processor's max and min, without branches; a NaN becomes the low end.)
     double v = value > -1.0e9 ? value : -1.0e9;
     v = v < 1.0e9 ? v : 1.0e9;
     int i = static_cast<int>(v);
     return i - static_cast<int>(static_cast<double>(i) > v);
-}
-int ceilOffset(double value) {
-    return -floorOffset(-value);
 }
 
 // 16.16 fixed point, held within an int32 (a nearly flat step can be larger than that).
@@ -563,8 +560,10 @@ struct Along {
                 kMax = kMin;  // the whole row lies outside
             }
         } else if (inverse > 0) {
-            kMin = std::max(kMin, ceilOffset(-v0 * inverse - 1e-9));
-            kMax = std::min(kMax, ceilOffset((1.0 - v0) * inverse - 1e-9));
+            // (The ceilings of -v0 * inverse - 1e-9 and (1 - v0) * inverse - 1e-9, written as
+            // negated floors: the same values to the bit, with fewer instructions.)
+            kMin = std::max(kMin, -floorOffset(v0 * inverse + 1e-9));
+            kMax = std::min(kMax, -floorOffset((v0 - 1.0) * inverse + 1e-9));
         } else {
             kMin = std::max(kMin, floorOffset((1.0 - v0) * inverse + 1e-9) + 1);
             kMax = std::min(kMax, floorOffset(-v0 * inverse + 1e-9) + 1);
@@ -580,12 +579,10 @@ struct Along {
                 kMax = kMin;
             }
         } else {
-            double a = (lo - v0) * inverse, b = (hi - v0) * inverse;
-            if (inverse < 0) {
-                std::swap(a, b);
-            }
-            kMin = std::max(kMin, ceilOffset(a));
-            kMax = std::min(kMax, floorOffset(b) + 1);
+            // A falling coordinate enters at `hi` and leaves at `lo`.
+            double enter = inverse > 0 ? lo : hi, leave = inverse > 0 ? hi : lo;
+            kMin = std::max(kMin, -floorOffset((v0 - enter) * inverse));  // ceil((enter - v0) / dv)
+            kMax = std::min(kMax, floorOffset((leave - v0) * inverse) + 1);
         }
     }
 };
@@ -595,9 +592,11 @@ void fillPixels(uint32_t* row, int count, uint32_t value) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-    for (; i + 8 <= count; i += 8) {
+    for (; i + 16 <= count; i += 16) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i + 12), v);
     }
 #endif
     std::fill(row + i, row + count, value);
@@ -820,40 +819,75 @@ TexelRun wideRun(uint32_t* row, const Span& span, double fx, double fy, const Sa
     return {row + span.x0, count, fixedPoint(fx), fixedPoint(fy), inMin, inMax};
 }
 
-// Any quad, row by row: each row's span of pixels whose centres lie inside, then the quick
-// path for it or the general one.
-void drawRows(const DrawCommand& cmd, const QuadInverse& inv, const PixelRect& box,
-              const Sampling& sm, const Shading& sh, Texture2D& target) {
-    const Vector2 o = cmd.origin;
-    // Bilinear rows for the eight-pixel kernel are gathered first and drawn in one call.
-    const bool wide = sm.bilinear && vectorsAllowed(SoftwareRasterizer::Vectors::Avx2);
-    static thread_local std::vector<TexelRun> runs;
-    runs.clear();
-    const Along alongS(inv.dsdx), alongT(inv.dtdx), alongX(sm.fxPerX), alongY(sm.fyPerX);
-#if defined(__SSE2__)
-    __m128i tint = tintLanes(sh.tint);
-    bool plainTint = sh.tint.r == 256 && sh.tint.g == 256 && sh.tint.b == 256 && sh.tint.a == 256;
-#endif
-    for (int y = box.y0; y < box.y1; ++y) {
-        double px = box.x0 + 0.5 - o.x, py = y + 0.5 - o.y;
+// Where a row meets a quad: the pixels whose centres lie inside and the texel coordinates of
+// the first one's sample. False where the row misses the quad.
+struct RowSpans {
+    const DrawCommand& cmd;
+    const QuadInverse& inv;
+    const PixelRect& box;
+    const Sampling& sm;
+    Along alongS{inv.dsdx}, alongT{inv.dtdx};
+
+    bool at(int y, Span& span, double& fx, double& fy) const {
+        double px = box.x0 + 0.5 - cmd.origin.x, py = y + 0.5 - cmd.origin.y;
         double s0 = px * inv.dsdx + py * inv.dsdy;
         double t0 = px * inv.dtdx + py * inv.dtdy;
         int kMin = 0, kMax = box.x1 - box.x0;
         alongS.unit(s0, kMin, kMax);
         alongT.unit(t0, kMin, kMax);
         if (kMin >= kMax) {
+            return false;
+        }
+        span = {box.x0 + kMin, box.x0 + kMax, s0 + kMin * inv.dsdx, t0 + kMin * inv.dtdx};
+        fx = (cmd.u0 + span.s * sm.du) * sm.tw - sm.centre;
+        fy = (1 - (cmd.v0 + span.t * sm.dv)) * sm.th - sm.centre;
+        return true;
+    }
+};
+
+// A bilinear quad with the eight-pixel kernel (AVX2): its rows are set up first and drawn in
+// one call.
+void drawWideRows(const RowSpans& rows, const Shading& sh, Texture2D& target) {
+    const Sampling& sm = rows.sm;
+    const Along alongX(sm.fxPerX), alongY(sm.fyPerX);
+    static thread_local std::vector<TexelRun> runs;
+    runs.clear();
+    Span span;
+    double fx, fy;
+    for (int y = rows.box.y0; y < rows.box.y1; ++y) {
+        if (rows.at(y, span, fx, fy)) {
+            uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
+            runs.push_back(wideRun(row, span, fx, fy, sm, alongX, alongY));
+        }
+    }
+    const auto factor = [](uint32_t f) { return static_cast<uint16_t>(f); };
+    bilinearRunsAvx2(runs, {fixedPoint(sm.fxPerX), fixedPoint(sm.fyPerX)}, sm.src,
+                     {factor(sh.tint.r), factor(sh.tint.g), factor(sh.tint.b), factor(sh.tint.a)});
+}
+
+// Any quad, row by row: each row's span of pixels whose centres lie inside, then the quick
+// path for it or the general one.
+void drawRows(const DrawCommand& cmd, const QuadInverse& inv, const PixelRect& box,
+              const Sampling& sm, const Shading& sh, Texture2D& target) {
+    const RowSpans rows{cmd, inv, box, sm};
+    if (sh.fast && sm.textured && sm.bilinear &&
+        vectorsAllowed(SoftwareRasterizer::Vectors::Avx2)) {
+        drawWideRows(rows, sh, target);
+        return;
+    }
+#if defined(__SSE2__)
+    __m128i tint = tintLanes(sh.tint);
+    bool plainTint = sh.tint.r == 256 && sh.tint.g == 256 && sh.tint.b == 256 && sh.tint.a == 256;
+#endif
+    Span span;
+    double fx, fy;
+    for (int y = box.y0; y < box.y1; ++y) {
+        if (!rows.at(y, span, fx, fy)) {
             continue;
         }
-        Span span{box.x0 + kMin, box.x0 + kMax, s0 + kMin * inv.dsdx, t0 + kMin * inv.dtdx};
-        double fx = (cmd.u0 + span.s * sm.du) * sm.tw - sm.centre;
-        double fy = (1 - (cmd.v0 + span.t * sm.dv)) * sm.th - sm.centre;
         uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
         if (sh.fast && !sm.textured) {
             solidSpan(row, span, sh.solid);
-            continue;
-        }
-        if (sh.fast && wide) {
-            runs.push_back(wideRun(row, span, fx, fy, sm, alongX, alongY));
             continue;
         }
 #if defined(__SSE2__)
@@ -864,12 +898,6 @@ void drawRows(const DrawCommand& cmd, const QuadInverse& inv, const PixelRect& b
 #endif
         sh.general(row, span, sm.src, cmd, fx, fy, sm.fxPerX, sm.fyPerX, inv.dsdx, sh.tint,
                    sh.effect);
-    }
-    if (!runs.empty()) {
-        const auto factor = [](uint32_t f) { return static_cast<uint16_t>(f); };
-        bilinearRunsAvx2(
-            runs, {fixedPoint(sm.fxPerX), fixedPoint(sm.fyPerX)}, sm.src,
-            {factor(sh.tint.r), factor(sh.tint.g), factor(sh.tint.b), factor(sh.tint.a)});
     }
 }
 
