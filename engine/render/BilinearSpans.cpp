@@ -25,7 +25,7 @@ namespace {
 // 0, 1 (low half) and 4, 5 (high half), group B pixels 2, 3 and 6, 7. That is the order in
 // which unpacking eight packed target pixels yields them, so no pixel moves across halves.
 struct Constants {
-    __m256i zero, full, max8, half, div255, alphaBytes;
+    __m256i zero, full, max8, half, div255;
     __m256i spreadXA, spreadYA, spreadXB, spreadYB, spreadAlpha;
     __m256i lanes, fractions, order;
     __m256i tint;
@@ -54,7 +54,6 @@ NUV_AVX2 Constants sharedConstants() {
     k.max8 = _mm256_set1_epi16(255);
     k.half = _mm256_set1_epi16(128);
     k.div255 = _mm256_set1_epi16(257);
-    k.alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     // The per-pixel weights are 32-bit lanes [x fraction, y fraction] in pixel order 0..7.
     k.spreadXA = bytesOf(0, 1, 4, 5);
     k.spreadYA = bytesOf(2, 3, 6, 7);
@@ -92,8 +91,8 @@ NUV_AVX2_INLINE Constants constantsFor(TexelStep step, const TexelRegion& r, con
     return k;
 }
 
-// The texture's first two rows, held in registers (read through the region, they would be
-// reloaded after every store to the target).
+// Where the texture's first row and the one below it start, as values: read through the
+// region, they would be reloaded after every store to the target.
 struct Texels {
     const uint32_t* top;
     const uint32_t* bottom;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-// The inner loop of the software rasterizer for turned and scaled quads: one target row's run
-// of bilinear samples, tinted and blended eight pixels a step with AVX2. Internal to the
+// The inner loop of the software rasterizer for turned and scaled quads: the runs of bilinear
+// samples along a quad's rows, tinted and blended eight pixels a step with AVX2. Internal to the
 // rasterizer (SoftwareRasterizer.cpp); kept apart because it is built for another instruction
 // set than the rest of the engine.
 namespace engine::render {

@@ -523,11 +523,10 @@ void blitAxisAligned(const AxisBlit& q, const TexelRegion& src, const Tint& t, T
 }
 #endif
 
-// The floor of a pixel offset, from a quotient that a nearly flat step (a quarter
-// turn computed in floats) can make far larger than any int: clamped first, as the conversion
-// would be undefined. (A conversion, not std::floor, which is a call on processors before
-// SSE 4.1; every row needs a few. The clamps are the processor's max and min; a NaN becomes the
-// low end.)
+// The floor of a pixel offset, from a quotient that a nearly flat step (a quarter turn computed
+// in floats) can make far larger than any int: clamped first, as the conversion would be
+// undefined. (A conversion, not std::floor, which is a call on processors before SSE 4.1; every
+// row needs a few. The clamps are the processor's max and min; a NaN becomes the low end.)
 int floorOffset(double value) {
     double v = value > -1.0e9 ? value : -1.0e9;
     v = v < 1.0e9 ? v : 1.0e9;
@@ -544,13 +543,13 @@ int32_t fixedPoint(double value) {
     return static_cast<int32_t>(i - static_cast<int64_t>(static_cast<double>(i) > v));
 }
 
-// A coordinate that changes by `step` from one pixel of a row to the next, and the pixel offsets
-// at which it stays within bounds. Its reciprocal is taken once: each row only multiplies.
+// A coordinate that changes by a step from one pixel of a row to the next, and the pixel offsets
+// at which it stays within bounds. The step's reciprocal is taken once: each row only multiplies.
 struct Along {
-    double step, inverse;
+    double inverse;  // of the step; 0 where it is flat
     bool flat;
-    explicit Along(double dv)
-        : step(dv), inverse(std::fabs(dv) < 1e-12 ? 0 : 1 / dv), flat(std::fabs(dv) < 1e-12) {}
+    explicit Along(double step)
+        : inverse(std::fabs(step) < 1e-12 ? 0 : 1 / step), flat(std::fabs(step) < 1e-12) {}
 
     // Narrows [kMin, kMax) to the offsets k with 0 <= v0 + k * step < 1: a pixel centre on the
     // far edge belongs to the next quad, so shared edges are drawn once.
@@ -587,7 +586,7 @@ struct Along {
     }
 };
 
-// Sets `count` pixels to one value (std::fill is not vectorised at this build's level).
+// Sets `count` pixels to one value, four a store (std::fill stores them one by one).
 void fillPixels(uint32_t* row, int count, uint32_t value) {
     int i = 0;
 #if defined(__SSE2__)
