@@ -14,11 +14,11 @@ bool sameVector(const Vector2& a, const Vector2& b) {
     return a.x == b.x && a.y == b.y;
 }
 
-bool sameTexture(const DrawCommand& a, const DrawCommand& b) {
+bool sameTexture(const DrawCommand& a, uint64_t aVersion, const DrawCommand& b) {
     if (!a.texture || !b.texture) {
         return !a.texture && !b.texture;
     }
-    return a.texture->id() == b.texture->id() && a.texture->version() == b.texture->version();
+    return a.texture->id() == b.texture->id() && aVersion == b.texture->version();
 }
 
 // Whether the list's first command clears the whole target, which makes the frame independent
@@ -32,12 +32,21 @@ bool startsWithFullClear(const DrawList& list) {
 }
 }  // namespace
 
-bool FrameDamage::same(const DrawCommand& a, const DrawCommand& b) {
+DrawnFrame DrawnFrame::of(const DrawList& list) {
+    DrawnFrame f{list, {}};
+    f.versions.reserve(list.commands.size());
+    for (const auto& c : list.commands) {
+        f.versions.push_back(c.texture ? c.texture->version() : 0);
+    }
+    return f;
+}
+
+bool FrameDamage::same(const DrawCommand& a, uint64_t aVersion, const DrawCommand& b) {
     return a.kind == b.kind && a.program == b.program && a.gradient == b.gradient &&
            a.effect == b.effect && a.clip == b.clip && sameVector(a.origin, b.origin) &&
            sameVector(a.edgeS, b.edgeS) && sameVector(a.edgeT, b.edgeT) && a.u0 == b.u0 &&
            a.v0 == b.v0 && a.u1 == b.u1 && a.v1 == b.v1 && sameColor(a.color, b.color) &&
-           sameColor(a.color2, b.color2) && sameTexture(a, b);
+           sameColor(a.color2, b.color2) && sameTexture(a, aVersion, b);
 }
 
 PixelRect FrameDamage::merge(const PixelRect& a, const PixelRect& b) {
@@ -47,8 +56,7 @@ PixelRect FrameDamage::merge(const PixelRect& a, const PixelRect& b) {
     if (b.empty()) {
         return a;
     }
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 PixelRect FrameDamage::reach(const DrawCommand& c, int width, int height) {
@@ -74,22 +82,26 @@ PixelRect FrameDamage::reach(const DrawCommand& c, int width, int height) {
     return r.empty() ? PixelRect{} : r;
 }
 
-PixelRect FrameDamage::between(const DrawList& before, const DrawList& after) {
+PixelRect FrameDamage::between(const DrawnFrame& drawn, const DrawList& after) {
+    const DrawList& before = drawn.list;
     PixelRect whole{0, 0, after.width, after.height};
     if (before.width != after.width || before.height != after.height ||
-        !startsWithFullClear(after)) {
+        !startsWithFullClear(after) || drawn.versions.size() != before.commands.size()) {
         return whole;
     }
     const auto& a = before.commands;
     const auto& b = after.commands;
+    auto same = [&](size_t i, size_t j) {
+        return FrameDamage::same(a[i], drawn.versions[i], b[j]);
+    };
     // The commands alike at the start and at the end; only those between can differ.
     size_t shorter = std::min(a.size(), b.size());
     size_t head = 0;
-    while (head < shorter && same(a[head], b[head])) {
+    while (head < shorter && same(head, head)) {
         ++head;
     }
     size_t tail = 0;
-    while (tail < shorter - head && same(a[a.size() - 1 - tail], b[b.size() - 1 - tail])) {
+    while (tail < shorter - head && same(a.size() - 1 - tail, b.size() - 1 - tail)) {
         ++tail;
     }
     size_t endA = a.size() - tail, endB = b.size() - tail;
@@ -97,7 +109,7 @@ PixelRect FrameDamage::between(const DrawList& before, const DrawList& after) {
     bool paired = endA - head == endB - head;
     for (size_t i = head; i < std::max(endA, endB); ++i) {
         bool inA = i < endA, inB = i < endB;
-        if (paired && same(a[i], b[i])) {
+        if (paired && same(i, i)) {
             continue;
         }
         if (inA) {

@@ -58,8 +58,8 @@ std::string lowered(std::string s) {
 std::string glRendererName() {
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer)
-                                                                         : nullptr;
+    const unsigned char* name =
+        getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 }  // namespace
@@ -73,7 +73,7 @@ struct RendererPresenter::Impl {
     std::string glName;
     int frame = 0;
     // The last frame drawn, and whether the window still shows it.
-    DrawList shown;
+    DrawnFrame shown;
     bool stale = true;
     // Paces the frames left undrawn, which do not wait for the refresh.
     FramePacer pacer = FramePacer::forRefreshRate(0);
@@ -252,7 +252,7 @@ void RendererPresenter::present(const DrawList& frame, std::shared_ptr<Texture2D
     SDL_RenderPresent(m.renderer);
     m.pacer.showAt(FramePacer::Clock::now());
     m.dropUnused();
-    m.shown = frame;
+    m.shown = DrawnFrame::of(frame);
     m.stale = false;
 }
 

@@ -35,8 +35,7 @@ void copyPixels(const Texture2D& from, SDL_Surface* to, const PixelRect& r) {
     } else if (format == SDL_PIXELFORMAT_RGBA32) {
         for (int y = 0; y < h; ++y) {
             std::memcpy(dst + static_cast<ptrdiff_t>(y) * to->pitch,
-                        src + static_cast<ptrdiff_t>(y) * from.width(),
-                        static_cast<size_t>(w) * 4);
+                        src + static_cast<ptrdiff_t>(y) * from.width(), static_cast<size_t>(w) * 4);
         }
     } else {
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, src, from.width() * 4, format, dst,
@@ -51,7 +50,7 @@ struct SurfacePresenter::Impl {
     FramePacer pacer = FramePacer::forRefreshRate(0);
     // The frame drawn last and the list it was drawn from.
     std::shared_ptr<Texture2D> frame;
-    DrawList drawn;
+    DrawnFrame drawn;
     bool hasDrawn = false;
     // The window's surface as last written; another one (or a lost picture) is written whole.
     SDL_Surface* surface = nullptr;
@@ -61,8 +60,8 @@ struct SurfacePresenter::Impl {
 
     SDL_Surface* currentSurface() {
         SDL_Surface* s = SDL_GetWindowSurface(window);
-        if (s && (s != surface || s->pixels != surfacePixels || s->w != surfaceW ||
-                  s->h != surfaceH)) {
+        if (s &&
+            (s != surface || s->pixels != surfacePixels || s->w != surfaceW || s->h != surfaceH)) {
             surface = s;
             surfacePixels = s->pixels;
             surfaceW = s->w;
@@ -88,9 +87,23 @@ struct SurfacePresenter::Impl {
         } else {
             SoftwareRasterizer::draw(FrameDamage::cut(list, damage), *frame);
         }
-        drawn = list;
+        drawn = DrawnFrame::of(list);
         hasDrawn = true;
         return damage;
+    }
+
+    // What the surface holds, as RGBA pixels.
+    static std::shared_ptr<Texture2D> readBack(SDL_Surface* s) {
+        auto copy = std::make_shared<Texture2D>(s->w, s->h);
+        bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+        if (!SDL_MUSTLOCK(s) || locked) {
+            SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                              SDL_PIXELFORMAT_RGBA32, copy->data(), s->w * 4);
+        }
+        if (locked) {
+            SDL_UnlockSurface(s);
+        }
+        return copy;
     }
 
     void show(SDL_Surface* s, const PixelRect& changed) {
@@ -155,13 +168,14 @@ void SurfacePresenter::present(const DrawList& frame, std::shared_ptr<Texture2D>
         return;
     }
     PixelRect changed = m.draw(frame);
-    if (keep && (!*keep || !changed.empty())) {
-        *keep = std::make_shared<Texture2D>(*m.frame);
-    }
     if (m.pace) {
         std::this_thread::sleep_until(m.pacer.showAt(FramePacer::Clock::now()));
     }
     m.show(s, changed);
+    if (keep) {
+        // Read from the surface itself: what the window was given, not what was meant.
+        *keep = Impl::readBack(s);
+    }
 }
 
 void SurfacePresenter::invalidate() {
