@@ -76,6 +76,19 @@ std::unique_ptr<WindowPresenter> presenterFor(SDL_Window* window, Presentation p
     }
     return renderer;
 }
+
+// A frame of black: what a frame shows before anything else is drawn on it.
+DrawList blankFrame(int width, int height) {
+    DrawList blank;
+    blank.width = width;
+    blank.height = height;
+    DrawCommand clear;
+    clear.kind = DrawCommand::Kind::Clear;
+    clear.clip = {0, 0, width, height};
+    clear.color = Color::black();
+    blank.commands.push_back(clear);
+    return blank;
+}
 }  // namespace
 
 struct WindowBackend::Impl {
@@ -181,6 +194,9 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const WindowOptions& options,
     impl->appliedH = Screen::height();
     impl->appliedCursorResets = Application::cursorResets();
     impl->syncPlatform();
+    // The window shows a defined picture at once, while the first scene still loads (and the
+    // first frame, black as well until then, need not be drawn again).
+    impl->presenter->present(blankFrame(w, h), nullptr);
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
 }
 
