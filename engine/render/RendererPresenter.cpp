@@ -87,12 +87,17 @@ struct RendererPresenter::Impl {
     std::map<std::pair<uint64_t, int>, Uploaded> textures;
 
     ~Impl() {
-        for (auto& [k, u] : textures) {
-            SDL_DestroyTexture(u.texture);
-        }
+        forgetTextures();
         if (renderer) {
             SDL_DestroyRenderer(renderer);
         }
+    }
+
+    void forgetTextures() {
+        for (auto& [k, u] : textures) {
+            SDL_DestroyTexture(u.texture);
+        }
+        textures.clear();
     }
 
     SDL_Texture* upload(const Texture2D& t, int grayStep) {
@@ -257,6 +262,11 @@ void RendererPresenter::present(const DrawList& frame, std::shared_ptr<Texture2D
 }
 
 void RendererPresenter::invalidate() {
+    impl_->stale = true;
+}
+
+void RendererPresenter::deviceReset() {
+    impl_->forgetTextures();
     impl_->stale = true;
 }
 

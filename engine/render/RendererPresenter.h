@@ -23,6 +23,7 @@ class RendererPresenter : public WindowPresenter {
     void drawableSize(int& w, int& h) const override;
     void present(const DrawList& frame, std::shared_ptr<Texture2D>* keep) override;
     void invalidate() override;
+    void deviceReset() override;
     std::string name() const override;
     bool waitsForRefresh() const override;
 

@@ -237,6 +237,10 @@ bool WindowBackend::pollEvents() {
                                           e.window.event == SDL_WINDOWEVENT_RESTORED)) {
             // The window lost its picture, or parts of it: the next frame shows all again.
             impl_->presenter->invalidate();
+        } else if (e.type == SDL_RENDER_TARGETS_RESET) {
+            impl_->presenter->invalidate();
+        } else if (e.type == SDL_RENDER_DEVICE_RESET) {
+            impl_->presenter->deviceReset();
         }
         SdlInput::queue(&e, window, drawable);
     }

@@ -24,6 +24,8 @@ class WindowPresenter {
     virtual void present(const DrawList& frame, std::shared_ptr<Texture2D>* keep) = 0;
     // The window's picture was lost (uncovered, resized): the next present shows all of it.
     virtual void invalidate() = 0;
+    // The graphics device was reset: its copies of the textures are gone as well.
+    virtual void deviceReset() { invalidate(); }
     // What draws the frames ("opengl", "software", "window surface", ...).
     virtual std::string name() const = 0;
     // Whether presenting waits for the display's refresh.
