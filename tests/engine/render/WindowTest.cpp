@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "RenderFixture.h"
@@ -249,6 +250,41 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowPresentation,
                                            Way{Presentation::Renderer, "Renderer", 3.0f / 255,
                                                false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without a graphics card (SDL's off-screen and dummy drivers have none) the window draws on
+// its surface; the environment variable picks another way for the automatic choice alone.
+TEST_F(Window, TheAutomaticChoiceFollowsTheMachineAndTheEnvironment) {
+    struct Case {
+        const char* env;  // null: unset
+        Presentation asked;
+        bool surface;
+    };
+    const Case cases[] = {
+        {nullptr, Presentation::Automatic, true},   {"renderer", Presentation::Automatic, false},
+        {"surface", Presentation::Automatic, true}, {"nonsense", Presentation::Automatic, true},
+        {"renderer", Presentation::Surface, true},  {"surface", Presentation::Renderer, false},
+    };
+    for (const Case& c : cases) {
+        if (c.env) {
+            setenv("NUV_WINDOW_PRESENTATION", c.env, 1);
+        } else {
+            unsetenv("NUV_WINDOW_PRESENTATION");
+        }
+        std::string error;
+        auto window = WindowBackend::open({"test", 64, 36, false, false, c.asked}, &error);
+        unsetenv("NUV_WINDOW_PRESENTATION");
+        if (!window) {
+            GTEST_SKIP() << "no window here: " << error;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (c.asked == Presentation::Automatic && !c.env && driver &&
+            std::string(driver) != "offscreen" && std::string(driver) != "dummy") {
+            continue;  // a real display: the machine decides
+        }
+        EXPECT_EQ(window->rendererName() == "window surface", c.surface)
+            << (c.env ? c.env : "unset") << " -> " << window->rendererName();
+    }
+}
 
 TEST_F(Window, ClosingTheWindowAsksToQuit) {
     auto window = WindowBackend::open({"test", 200, 100, false, false});
