@@ -19,4 +19,17 @@ FramePacer::Clock::time_point FramePacer::showAt(Clock::time_point now) {
     return at;
 }
 
+bool FramePacer::shownTooFast(Clock::time_point now) {
+    // A display that waits never shows two frames much closer than one refresh apart for
+    // long; a frame or two may go early from a queue of buffers.
+    constexpr int kRunning = 30;
+    if (lastShown_ && now - *lastShown_ < interval_ * 3 / 4) {
+        ++tooFast_;
+    } else {
+        tooFast_ = 0;
+    }
+    lastShown_ = now;
+    return tooFast_ >= kRunning;
+}
+
 }  // namespace engine::render

@@ -75,8 +75,10 @@ struct RendererPresenter::Impl {
     // The last frame drawn, and whether the window still shows it.
     DrawnFrame shown;
     bool stale = true;
-    // Paces the frames left undrawn, which do not wait for the refresh.
+    // Paces the frames left undrawn, which do not wait for the refresh; and every frame, when
+    // the driver says it waits for the refresh and does not (`unpaced`).
     FramePacer pacer = FramePacer::forRefreshRate(0);
+    bool unpaced = false;
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -254,8 +256,15 @@ void RendererPresenter::present(const DrawList& frame, std::shared_ptr<Texture2D
     if (keep) {
         m.readBack(*keep);
     }
+    if (m.unpaced) {
+        std::this_thread::sleep_until(m.pacer.showAt(FramePacer::Clock::now()));
+    }
     SDL_RenderPresent(m.renderer);
-    m.pacer.showAt(FramePacer::Clock::now());
+    if (!m.unpaced) {
+        auto shown = FramePacer::Clock::now();
+        m.unpaced = m.vsync && m.pacer.shownTooFast(shown);
+        m.pacer.showAt(shown);
+    }
     m.dropUnused();
     m.shown = DrawnFrame::of(frame);
     m.stale = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/FramePacer.h"
 
 using engine::render::FramePacer;
@@ -56,6 +58,43 @@ TEST(FramePacer, AnIntervalOfNothingStillMovesForward) {
     FramePacer pacer(Clock::duration::zero());
     Clock::time_point first = pacer.showAt(at(5));
     EXPECT_GT(pacer.showAt(at(5)), first) << "two frames are never shown at the same moment";
+}
+
+// A display said to wait for its refresh that shows frames faster than it, again and again,
+// does not wait; one that waits, or lets a frame or two go early, is trusted.
+TEST(FramePacer, ADisplayThatClaimsToWaitAndDoesNotIsFound) {
+    struct Case {
+        const char* what;
+        std::vector<double> gapsMs;  // between frames shown
+        bool found;
+    };
+    auto repeat = [](double gap, int times) { return std::vector<double>(times, gap); };
+    std::vector<double> someEarly = repeat(10, 40);
+    for (int i = 5; i < 40; i += 6) {
+        someEarly[i] = 2;  // a queued buffer going early now and then
+    }
+    std::vector<double> waitsThenStops = repeat(10, 20);
+    for (double g : repeat(1, 30)) {
+        waitsThenStops.push_back(g);
+    }
+    const Case cases[] = {
+        {"waits every time", repeat(10, 200), false},
+        {"missed refreshes: twice the interval", repeat(20, 100), false},
+        {"never waits", repeat(0.5, 40), true},
+        {"not quite thirty in a row", repeat(5, 29), false},
+        {"some early frames among waiting ones", someEarly, false},
+        {"waits, then stops waiting", waitsThenStops, true},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer(10ms);
+        double t = 0;
+        bool found = pacer.shownTooFast(at(t));
+        for (double gap : c.gapsMs) {
+            t += gap;
+            found = pacer.shownTooFast(at(t)) || found;
+        }
+        EXPECT_EQ(found, c.found) << c.what;
+    }
 }
 
 }  // namespace
