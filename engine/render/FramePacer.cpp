@@ -20,16 +20,21 @@ FramePacer::Clock::time_point FramePacer::showAt(Clock::time_point now) {
 }
 
 bool FramePacer::shownTooFast(Clock::time_point now) {
-    // A display that waits never shows two frames much closer than one refresh apart for
-    // long; a frame or two may go early from a queue of buffers.
-    constexpr int kRunning = 30;
-    if (lastShown_ && now - *lastShown_ < interval_ * 3 / 4) {
-        ++tooFast_;
-    } else {
-        tooFast_ = 0;
+    // A display that waits cannot show a run of frames much faster than its refresh: a queue
+    // of buffers lets two or three go early, not a tenth of thirty.
+    constexpr int kRun = 30;
+    if (!runStart_) {
+        runStart_ = now;
+        runFrames_ = 0;
+        return false;
     }
-    lastShown_ = now;
-    return tooFast_ >= kRunning;
+    if (++runFrames_ < kRun) {
+        return false;
+    }
+    bool tooFast = now - *runStart_ < interval_ * kRun * 9 / 10;
+    runStart_ = now;
+    runFrames_ = 0;
+    return tooFast;
 }
 
 }  // namespace engine::render

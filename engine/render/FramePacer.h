@@ -23,15 +23,16 @@ class FramePacer {
     Clock::duration interval() const { return interval_; }
 
     // For a display said to wait for its refresh: notes that a frame was shown at `now`, and
-    // returns whether the display evidently does not wait (frames shown clearly faster than
-    // the refresh, many times running); then the pacer is needed after all.
+    // returns whether the display evidently does not wait (a run of frames shown in clearly
+    // less time than as many refreshes); then the pacer is needed after all.
     bool shownTooFast(Clock::time_point now);
 
   private:
     Clock::duration interval_;
     std::optional<Clock::time_point> next_;
-    std::optional<Clock::time_point> lastShown_;
-    int tooFast_ = 0;
+    // The run of frames shown being timed: when it began and how many so far.
+    std::optional<Clock::time_point> runStart_;
+    int runFrames_ = 0;
 };
 
 }  // namespace engine::render

@@ -60,30 +60,35 @@ TEST(FramePacer, AnIntervalOfNothingStillMovesForward) {
     EXPECT_GT(pacer.showAt(at(5)), first) << "two frames are never shown at the same moment";
 }
 
-// A display said to wait for its refresh that shows frames faster than it, again and again,
-// does not wait; one that waits, or lets a frame or two go early, is trusted.
+// A display said to wait for its refresh that shows frames faster than it, a whole run of
+// them, does not wait; one that waits, or lets a frame or two go early, is trusted.
 TEST(FramePacer, ADisplayThatClaimsToWaitAndDoesNotIsFound) {
     struct Case {
         const char* what;
-        std::vector<double> gapsMs;  // between frames shown
+        std::vector<double> gapsMs;  // between frames shown, at a refresh of 10 ms
         bool found;
     };
     auto repeat = [](double gap, int times) { return std::vector<double>(times, gap); };
-    std::vector<double> someEarly = repeat(10, 40);
-    for (int i = 5; i < 40; i += 6) {
-        someEarly[i] = 2;  // a queued buffer going early now and then
-    }
-    std::vector<double> waitsThenStops = repeat(10, 20);
-    for (double g : repeat(1, 30)) {
-        waitsThenStops.push_back(g);
+    auto join = [](std::vector<double> a, const std::vector<double>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    std::vector<double> queued = repeat(10, 90);
+    for (int i = 0; i < 90; i += 30) {
+        // Three buffers go early, the next frame waits for them.
+        queued[i] = queued[i + 1] = queued[i + 2] = 1;
+        queued[i + 3] = 37;
     }
     const Case cases[] = {
         {"waits every time", repeat(10, 200), false},
+        {"waits, woken late now and then", join(repeat(10, 20), join({14, 6, 13}, repeat(10, 60))),
+         false},
         {"missed refreshes: twice the interval", repeat(20, 100), false},
+        {"a queue of buffers lets a few go early", queued, false},
         {"never waits", repeat(0.5, 40), true},
-        {"not quite thirty in a row", repeat(5, 29), false},
-        {"some early frames among waiting ones", someEarly, false},
-        {"waits, then stops waiting", waitsThenStops, true},
+        {"paced by a sleep of three quarters of the interval", repeat(8, 40), true},
+        {"too few frames yet to tell", repeat(5, 25), false},
+        {"waits, then stops waiting", join(repeat(10, 50), repeat(1, 70)), true},
     };
     for (const Case& c : cases) {
         FramePacer pacer(10ms);
