@@ -123,6 +123,24 @@ void pointerFrame(benchmark::State& state, bool stacked) {
         static_cast<double>(scene.events) / static_cast<double>(state.iterations());
 }
 
+// The processor's own share of a frame, beside the bare query below: the screen point through
+// the main camera into the scene, the hit test and the pick of the top hit, with no event
+// delivered.
+void pointerPick(benchmark::State& state, bool stacked) {
+    Scene scene(static_cast<int>(state.range(0)), stacked);
+    std::vector<Vector3> points = scene.probes(stacked);
+    MouseEventProccessor* processor = MouseEventProccessor::Instance();
+    size_t i = 0;
+    size_t hits = 0;
+    for (auto _ : state) {
+        Collider2D* top = processor->topHit(points[i++ % points.size()]);
+        hits += top != nullptr;
+        benchmark::DoNotOptimize(top);
+    }
+    state.counters["top/probe"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
 // The floor under all of it: Box2D alone, with the same boxes, asked QueryAABB + TestPoint at
 // the same points, and the top picked by layer, then order, then age, as plain numbers.
 void bareBox2D(benchmark::State& state, bool stacked) {
@@ -198,6 +216,12 @@ void BM_PointCastSpread(benchmark::State& state) {
 void BM_PointerFrameSpread(benchmark::State& state) {
     pointerFrame(state, false);
 }
+void BM_PointerPickSpread(benchmark::State& state) {
+    pointerPick(state, false);
+}
+void BM_PointerPickStacked(benchmark::State& state) {
+    pointerPick(state, true);
+}
 void BM_RayIntersectionStacked(benchmark::State& state) {
     rayIntersection(state, true);
 }
@@ -213,6 +237,8 @@ BENCHMARK(BM_BareBox2DStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kM
 BENCHMARK(BM_RayIntersectionSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointCastSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerFrameSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerPickSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerPickStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RayIntersectionStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointCastStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerFrameStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

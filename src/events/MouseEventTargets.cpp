@@ -30,12 +30,9 @@ MouseEventComponent* MouseEventTargets::Target::first() const {
     return nullptr;
 }
 
-engine::Renderer* MouseEventTargets::Target::renderer() {
+void MouseEventTargets::Target::findRenderer() {
     // Components are only ever appended, so the first renderer stays first until it goes.
-    if (!renderer_) {
-        renderer_ = object_->GetComponent<engine::Renderer>();
-    }
-    return renderer_.get();
+    renderer_ = object_->GetComponent<engine::Renderer>();
 }
 
 void MouseEventTargets::add(MouseEventComponent& component) {
