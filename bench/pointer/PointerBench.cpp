@@ -157,7 +157,10 @@ void bareBox2D(benchmark::State& state, bool stacked) {
     const int layerRanks[] = {0, 1, 2, 10};
     for (int i = 0; i < count; ++i) {
         b2BodyDef def;
-        def.position = stacked ? b2Vec2(0, 0) : b2Vec2(x(rng), y(rng));
+        // Drawn in the scene's order (x before y), so both hold the same boxes.
+        float px = stacked ? 0 : x(rng);
+        float py = stacked ? 0 : y(rng);
+        def.position = b2Vec2(px, py);
         b2Body* body = world.CreateBody(&def);
         b2PolygonShape box;
         float w = stacked ? 3 : size(rng), hgt = stacked ? 3 : size(rng);
@@ -171,7 +174,9 @@ void bareBox2D(benchmark::State& state, bool stacked) {
     std::mt19937 probeRng(7);
     std::vector<b2Vec2> points(64);
     for (b2Vec2& p : points) {
-        p = stacked ? b2Vec2(0.1f, 0.1f) : b2Vec2(x(probeRng), y(probeRng));
+        float px = stacked ? 0.1f : x(probeRng);
+        float py = stacked ? 0.1f : y(probeRng);
+        p = b2Vec2(px, py);
     }
     struct TopPick : b2QueryCallback {
         b2Vec2 point;
@@ -189,6 +194,7 @@ void bareBox2D(benchmark::State& state, bool stacked) {
         }
     };
     size_t i = 0;
+    size_t hits = 0;
     for (auto _ : state) {
         TopPick pick;
         pick.point = points[i++ % points.size()];
@@ -196,8 +202,11 @@ void bareBox2D(benchmark::State& state, bool stacked) {
         b2AABB aabb;
         aabb.lowerBound = aabb.upperBound = pick.point;
         world.QueryAABB(&pick, aabb);
+        hits += pick.top != nullptr;
         benchmark::DoNotOptimize(pick.top);
     }
+    state.counters["top/probe"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
 void BM_BareBox2DSpread(benchmark::State& state) {

@@ -136,7 +136,8 @@ void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direct
     if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
         return;
     }
-    if (direction.magnitude() > 0 && std::min(distance, kMaxRayLength) >= kMinCastLength) {
+    bool zero = direction.x == 0 && direction.y == 0;  // the camera's straight view
+    if (!zero && direction.magnitude() > 0 && std::min(distance, kMaxRayLength) >= kMinCastLength) {
         // Crossed colliders are told apart from the holding ones in the list.
         std::vector<RaycastHit2D> hits;
         lineHits(world, origin, direction, distance, hits);

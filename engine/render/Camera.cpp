@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
@@ -81,6 +82,34 @@ render::Affine2D Camera::worldToView() const {
 }
 
 render::Affine2D Camera::worldToScreenMatrix() const {
+    return screenMaps().toScreen;
+}
+
+const Camera::ScreenMaps& Camera::screenMaps() const {
+    const Transform& t = transform();
+    Vector3 p = t.position();
+    // Exactly what makeWorldToScreen reads; compared bit for bit, so the kept maps are the
+    // ones it would make.
+    const float inputs[10] = {static_cast<float>(Screen::width()),
+                              static_cast<float>(Screen::height()),
+                              rect.x,
+                              rect.y,
+                              rect.width,
+                              rect.height,
+                              orthographicSize,
+                              p.x,
+                              p.y,
+                              t.eulerAngles().z};
+    if (!maps_.made || std::memcmp(inputs, maps_.inputs, sizeof(inputs)) != 0) {
+        std::memcpy(maps_.inputs, inputs, sizeof(inputs));
+        maps_.toScreen = makeWorldToScreen();
+        maps_.toWorld = maps_.toScreen.inverse();
+        maps_.made = true;
+    }
+    return maps_;
+}
+
+render::Affine2D Camera::makeWorldToScreen() const {
     Rect r = pixelRect();
     float halfH = orthographicSize;
     float halfW = orthographicSize * aspectOf(r);
@@ -99,7 +128,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    Vector2 p = worldToScreenMatrix().inverse().apply(screen.xy());
+    Vector2 p = screenMaps().toWorld.apply(screen.xy());
     return {p.x, p.y, transform().position().z + screen.z};
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 
 namespace NuvUtils::Events {
 
@@ -30,12 +31,13 @@ const ColliderTargets::Facts& ColliderTargets::add(const engine::Collider2D& col
     slot.generation = generation;
     Facts& facts = slot.facts;
     facts = Facts{};
-    facts.object = &collider.gameObject();
-    facts.objectId = facts.object->GetInstanceID();
-    facts.target = MouseEventTargets::find(*facts.object);
-    // Components leave the registry when they are destroyed.
-    facts.hasEventComponent = facts.target && !facts.target->components().empty();
-    if (facts.hasEventComponent) {
+    const engine::GameObject& object = collider.gameObject();
+    facts.objectId = object.GetInstanceID();
+    facts.target = MouseEventTargets::find(object);
+    if (facts.target && facts.target->components().empty()) {
+        facts.target = nullptr;  // not expected: the registry drops entries that empty
+    }
+    if (facts.target) {
         facts.renderer = facts.target->renderer();
     }
     ++used_;

@@ -4,33 +4,30 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/Collider2D.h"
 #include "src/events/MouseEventTargets.h"
 
 namespace engine {
-class GameObject;
+class Collider2D;
 class Renderer;
 }  // namespace engine
 
 namespace NuvUtils::Events {
 
-// What the pointer processor knows of each collider it has hit: the collider's object, that
-// object's entry in the event registry and its first renderer, kept from frame to frame so
-// that ranking a hit looks nothing up. Everything kept is forgotten at once when an event
-// component comes or goes, or a component is added to or removed from any object (which
-// covers destroyed colliders and renderers); what else ranks a hit (sorting layer and order)
-// is read live at every hit. Deactivated or switched-off colliders leave the physics world,
-// so queries never tell them.
+// What the pointer processor knows of each collider it has hit: its object's id, entry in the
+// event registry and first renderer, kept from frame to frame so that ranking a hit looks
+// nothing up. Everything kept is forgotten at once when an event component comes or goes, or
+// a component is added to or removed from any object (which covers destroyed colliders and
+// renderers); what else ranks a hit (sorting layer and order) is read live at every hit.
+// Deactivated or switched-off colliders leave the physics world, so queries never tell them.
 class ColliderTargets {
   public:
     struct Facts {
-        const engine::GameObject* object = nullptr;
-        int objectId = 0;
-        // Null when the object carries no event component.
+        // The object's entry; null when it carries no event component (entries without any
+        // leave the registry).
         MouseEventTargets::Target* target = nullptr;
-        // Whether the entry lists event components, and then the object's first renderer.
-        bool hasEventComponent = false;
+        // The object's first renderer when it has an entry, else null.
         const engine::Renderer* renderer = nullptr;
+        int objectId = 0;
     };
 
     // Changes whenever kept facts may be out of date; read once for a whole hit test.

@@ -227,8 +227,7 @@ void MouseEventProccessor::deliver(const engine::GameObject& target, MouseEventT
     // Listeners may add or destroy components while the event goes round.
     const auto& listed = entry->components();
     if (listed.size() == 1) {
-        engine::Ref<MouseEventComponent> only = listed.front();
-        deliverTo(only.get(), type);
+        deliverTo(listed.front().get(), type);  // nothing of the list is read after the call
         return;
     }
     std::vector<engine::Ref<MouseEventComponent>> receivers = listed;

@@ -6,7 +6,7 @@ namespace NuvUtils::Events {
 
 void TopHitPick::visit(engine::Collider2D& collider, float distance) {
     const ColliderTargets::Facts& facts = targets_.of(collider, generation_);
-    HitRenderOrder order(facts.objectId, facts.hasEventComponent, facts.renderer, ranks_);
+    HitRenderOrder order(facts.objectId, facts.target != nullptr, facts.renderer, ranks_);
     bool wins = !top_;
     if (!wins) {
         int c = order.compare(topOrder_);
