@@ -131,6 +131,16 @@ void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direct
     }
 }
 
+void WorldQueries::castHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                            ColliderVisitor& visitor) {
+    // Crossed colliders are told apart from the holding ones in the list.
+    std::vector<RaycastHit2D> hits;
+    lineHits(world, origin, direction, distance, hits);
+    for (const RaycastHit2D& hit : hits) {
+        visitor.visit(*hit.collider, hit.distance);
+    }
+}
+
 void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
                             ColliderVisitor& visitor) {
     if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
@@ -138,12 +148,7 @@ void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direct
     }
     bool zero = direction.x == 0 && direction.y == 0;  // the camera's straight view
     if (!zero && direction.magnitude() > 0 && std::min(distance, kMaxRayLength) >= kMinCastLength) {
-        // Crossed colliders are told apart from the holding ones in the list.
-        std::vector<RaycastHit2D> hits;
-        lineHits(world, origin, direction, distance, hits);
-        for (const RaycastHit2D& hit : hits) {
-            visitor.visit(*hit.collider, hit.distance);
-        }
+        castHits(world, origin, direction, distance, visitor);
         return;
     }
     PointVisits query(toB2(origin), visitor);

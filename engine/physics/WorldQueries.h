@@ -59,6 +59,10 @@ class WorldQueries {
     }
 
   private:
+    // The visiting query's cast, through the list (kept apart so that the point query, the
+    // pointer's, stays lean).
+    [[gnu::noinline]] static void castHits(const b2World& world, Vector2 origin, Vector2 direction,
+                                           float distance, ColliderVisitor& visitor);
     template <typename DepthOf>
     static bool inFront(const Collider2D& x, const Collider2D& y, const DepthOf& depthOf) {
         float zx = depthOf(x);

@@ -87,19 +87,24 @@ render::Affine2D Camera::worldToScreenMatrix() const {
 
 const Camera::ScreenMaps& Camera::screenMaps() const {
     const Transform& t = transform();
-    Vector3 p = t.position();
-    // Exactly what makeWorldToScreen reads; compared bit for bit, so the kept maps are the
-    // ones it would make.
-    const float inputs[10] = {static_cast<float>(Screen::width()),
-                              static_cast<float>(Screen::height()),
-                              rect.x,
-                              rect.y,
-                              rect.width,
-                              rect.height,
-                              orthographicSize,
-                              p.x,
-                              p.y,
-                              t.eulerAngles().z};
+    // A camera at the root (the usual case) is placed by its local values alone, which spares
+    // normalising its turn; below a parent its world values are the inputs.
+    bool rooted = t.parent() == nullptr;
+    Vector3 place = rooted ? t.localPosition() : t.position();
+    float turn = rooted ? t.localEulerAngles().z : t.eulerAngles().z;
+    // Everything makeWorldToScreen reads, compared bit for bit, so the kept maps are the ones
+    // it would make.
+    const float inputs[kScreenMapInputs] = {static_cast<float>(Screen::width()),
+                                            static_cast<float>(Screen::height()),
+                                            rect.x,
+                                            rect.y,
+                                            rect.width,
+                                            rect.height,
+                                            orthographicSize,
+                                            place.x,
+                                            place.y,
+                                            turn,
+                                            rooted ? 1.0f : 0.0f};
     if (!maps_.made || std::memcmp(inputs, maps_.inputs, sizeof(inputs)) != 0) {
         std::memcpy(maps_.inputs, inputs, sizeof(inputs));
         maps_.toScreen = makeWorldToScreen();

@@ -68,9 +68,10 @@ class Camera : public Component {
   private:
     // The screen map and its inverse, made again only when what they are made of changed:
     // every hit test and every drawn frame asks for them.
+    static constexpr int kScreenMapInputs = 11;
     struct ScreenMaps {
         // Screen size, viewport, orthographic size, place and turn, as bits.
-        float inputs[10] = {};
+        float inputs[kScreenMapInputs] = {};
         bool made = false;
         render::Affine2D toScreen;
         render::Affine2D toWorld;
