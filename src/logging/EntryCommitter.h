@@ -1,8 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace NuvUtils::Common::Logging {
 
@@ -27,14 +28,17 @@ class EntryCommitter {
     // Whether a file is held.
     bool IsOpen() const { return fd_.load() >= 0; }
 
-    // Writes `entry` (from any thread). 0 when it reached the operating system or no file is
-    // held; otherwise the error number of the failed write.
-    int Commit(std::string entry);
+    // Writes `entry` (from any thread); its bytes are not copied and must stay put until the call
+    // returns. 0 when it reached the operating system or no file is held; otherwise the error
+    // number of the failed write.
+    int Commit(std::string_view entry);
 
   private:
-    // One entry waiting to be written; it lives on its committing thread's stack until done.
-    struct Node {
-        std::string bytes;
+    // One entry waiting to be written; it lives on its committing thread's stack until done, on
+    // a cache line of its own so that its thread can watch it without disturbing the others.
+    struct alignas(64) Node {
+        const char* data = nullptr;
+        std::size_t size = 0;
         Node* next = nullptr;
         // 0 while waiting; then 1 + the error number (1: written).
         std::atomic<int> outcome{0};
@@ -42,20 +46,30 @@ class EntryCommitter {
 
     // Takes the lead, waiting while another thread holds it.
     void lead();
+    // Tries to take the lead without waiting.
+    bool tryLead();
     // Gives the lead up and wakes the waiting threads.
     void handOff();
+    // Wakes the threads asleep in awaitChange, if any.
+    void announceChange();
     // Returns once `node` is done or the lead may have changed hands since `seen`.
     void awaitChange(const Node& node, std::uint32_t seen);
     // Writes every queued entry in order; false when none was queued. Called by the leader.
     bool writeQueued();
+    // The groups a leader writes after the one that carried its own entry.
+    void writeFollowing();
     // Writes the chain (oldest first) and marks every entry with its outcome.
     void writeChain(Node* oldest);
-    void writeOne(int fd, Node& node);
+    // Writes one run of at most kRun entries, handing back the first entry after it; `error`
+    // is set by the first failed write (later entries then fail alike).
+    static Node* writeRun(int fd, Node* first, int& error);
 
     std::atomic<Node*> queue_{nullptr};  // newest first
     std::atomic<bool> leading_{false};
-    // Counts lead hand-offs and written groups; waiting threads wait for it to change.
-    std::atomic<std::uint32_t> changes_{0};
+    // Counts lead hand-offs and written groups; sleeping threads wait for it to change.
+    alignas(64) std::atomic<std::uint32_t> changes_{0};
+    // Threads asleep on changes_: without any, a change wakes nobody and costs no system call.
+    std::atomic<int> sleepers_{0};
     std::atomic<int> fd_{-1};
 };
 

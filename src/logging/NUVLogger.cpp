@@ -43,7 +43,9 @@ class NUVLogger::CaptureHandler {
     std::weak_ptr<NUVLogger> registry_;
 };
 
-NUVLogger::NUVLogger() : loggers_(std::make_shared<const LoggerList>()) {}
+NUVLogger::NUVLogger() {
+    publish({});
+}
 
 NUVLogger::~NUVLogger() {
     if (logStreamToken_ != 0) {
@@ -94,11 +96,16 @@ NUVLogger& NUVLogger::Instance() {
 }
 
 std::vector<std::shared_ptr<AbstractLogger>> NUVLogger::Loggers() const {
-    return *snapshot();
+    return snapshot();
 }
 
-std::shared_ptr<const NUVLogger::LoggerList> NUVLogger::snapshot() const {
-    return loggers_.load(std::memory_order_acquire);
+const NUVLogger::LoggerList& NUVLogger::snapshot() const {
+    return *loggers_.load(std::memory_order_acquire);
+}
+
+void NUVLogger::publish(LoggerList list) {
+    published_.push_back(std::make_unique<const LoggerList>(std::move(list)));
+    loggers_.store(published_.back().get(), std::memory_order_release);
 }
 
 void NUVLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
@@ -113,12 +120,12 @@ void NUVLogger::registerLogger(std::shared_ptr<AbstractLogger> logger) {
     bool duplicate = false;
     {
         std::lock_guard lock(loggersMutex_);
-        auto list = loggers_.load();
-        duplicate = std::find(list->begin(), list->end(), logger) != list->end();
+        const LoggerList& list = snapshot();
+        duplicate = std::find(list.begin(), list.end(), logger) != list.end();
         if (!duplicate) {
-            auto next = std::make_shared<LoggerList>(*list);
-            next->push_back(std::move(logger));
-            loggers_.store(std::move(next));
+            LoggerList next = list;
+            next.push_back(std::move(logger));
+            publish(std::move(next));
         }
     }
     if (duplicate) {
@@ -140,12 +147,12 @@ void NUVLogger::removeLogger(const std::shared_ptr<AbstractLogger>& logger) {
     bool removed = false;
     {
         std::lock_guard lock(loggersMutex_);
-        auto list = loggers_.load();
-        auto it = std::find(list->begin(), list->end(), logger);
-        if (it != list->end()) {
-            auto next = std::make_shared<LoggerList>(*list);
-            next->erase(next->begin() + (it - list->begin()));
-            loggers_.store(std::move(next));
+        const LoggerList& list = snapshot();
+        auto it = std::find(list.begin(), list.end(), logger);
+        if (it != list.end()) {
+            LoggerList next = list;
+            next.erase(next.begin() + (it - list.begin()));
+            publish(std::move(next));
             removed = true;
         }
     }
@@ -157,8 +164,7 @@ void NUVLogger::removeLogger(const std::shared_ptr<AbstractLogger>& logger) {
 // ---- dispatch -----------------------------------------------------------------------------
 
 void NUVLogger::LogError(const LogMessage& message, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogError(tags, message);
         }
@@ -166,16 +172,14 @@ void NUVLogger::LogError(const LogMessage& message, const Tags& tags, bool isCap
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context, const Tags& tags,
                          bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogError(tags, message, context);
         }
     }
 }
 void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogWarning(tags, message);
         }
@@ -183,16 +187,14 @@ void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags, bool isC
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context,
                            const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogWarning(tags, message, context);
         }
     }
 }
 void NUVLogger::Log(const LogMessage& message, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->Log(tags, message);
         }
@@ -200,16 +202,14 @@ void NUVLogger::Log(const LogMessage& message, const Tags& tags, bool isCapture)
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context, const Tags& tags,
                     bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->Log(tags, message, context);
         }
     }
 }
 void NUVLogger::LogException(ExceptionRef exception, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogException(tags, exception);
         }
@@ -217,8 +217,7 @@ void NUVLogger::LogException(ExceptionRef exception, const Tags& tags, bool isCa
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context,
                              const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogException(tags, exception, context);
         }
