@@ -22,6 +22,44 @@ Slot& slot() {
     static Slot* s = new Slot();  // outlives static destruction: other threads may still log
     return *s;
 }
+
+// The tag list of a one-tag call, lent from the thread's own: messages are logged at high rates,
+// and making a list would cost an allocation each time. A dispatch may come back to this thread
+// (a logger that writes to the console), so a list in use is never lent twice.
+class OneTag {
+  public:
+    explicit OneTag(const std::string& tag) : lent_(!state().inUse) {
+        if (lent_) {
+            state().inUse = true;
+            state().tags.resize(1);
+            state().tags[0] = tag;
+        } else {
+            own_.push_back(tag);
+        }
+    }
+    ~OneTag() {
+        if (lent_) {
+            state().inUse = false;
+        }
+    }
+    OneTag(const OneTag&) = delete;
+    OneTag& operator=(const OneTag&) = delete;
+
+    const Tags& tags() const { return lent_ ? state().tags : own_; }
+
+  private:
+    struct State {
+        Tags tags;
+        bool inUse = false;
+    };
+    static State& state() {
+        thread_local State s;
+        return s;
+    }
+
+    bool lent_;
+    Tags own_;
+};
 }  // namespace
 
 // Listener of the engine's log stream. It holds the registry weakly, so a registry that has been
@@ -249,11 +287,11 @@ void NUVLogger::OnLogMessageReceived(const std::string& message, const std::stri
 // ---- class-wide forms ---------------------------------------------------------------------
 
 void NUVLogger::LogError(const LogMessage& message, const std::string& tag) {
-    current().LogError(message, Tags{tag}, false);
+    current().LogError(message, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context,
                          const std::string& tag) {
-    current().LogError(message, context, Tags{tag}, false);
+    current().LogError(message, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogError(const LogMessage& message, const Tags& tags) {
     current().LogError(message, tags, false);
@@ -270,11 +308,11 @@ void NUVLogger::LogError(const LogMessage& message, const engine::Object* contex
 }
 
 void NUVLogger::LogWarning(const LogMessage& message, const std::string& tag) {
-    current().LogWarning(message, Tags{tag}, false);
+    current().LogWarning(message, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context,
                            const std::string& tag) {
-    current().LogWarning(message, context, Tags{tag}, false);
+    current().LogWarning(message, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags) {
     current().LogWarning(message, tags, false);
@@ -291,11 +329,11 @@ void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* cont
 }
 
 void NUVLogger::Log(const LogMessage& message, const std::string& tag) {
-    current().Log(message, Tags{tag}, false);
+    current().Log(message, OneTag(tag).tags(), false);
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context,
                     const std::string& tag) {
-    current().Log(message, context, Tags{tag}, false);
+    current().Log(message, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::Log(const LogMessage& message, const Tags& tags) {
     current().Log(message, tags, false);
@@ -311,11 +349,11 @@ void NUVLogger::Log(const LogMessage& message, const engine::Object* context) {
 }
 
 void NUVLogger::LogException(ExceptionRef exception, const std::string& tag) {
-    current().LogException(exception, Tags{tag}, false);
+    current().LogException(exception, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context,
                              const std::string& tag) {
-    current().LogException(exception, context, Tags{tag}, false);
+    current().LogException(exception, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const Tags& tags) {
     current().LogException(exception, tags, false);
