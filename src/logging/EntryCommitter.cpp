@@ -3,6 +3,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -83,13 +84,10 @@ bool EntryCommitter::tryLead() {
 }
 
 void EntryCommitter::lead() {
-    for (;;) {
-        std::uint32_t seen = changes_.load();
-        if (tryLead()) {
-            return;
-        }
+    while (!tryLead()) {
         sleepers_.fetch_add(1);
-        if (leading_.load() && changes_.load() == seen) {
+        std::uint32_t seen = changes_.load();
+        if (leading_.load()) {
             sleepWhile(changes_, seen);
         }
         sleepers_.fetch_sub(1);
@@ -102,8 +100,11 @@ void EntryCommitter::handOff() {
 }
 
 void EntryCommitter::announceChange() {
-    changes_.fetch_add(1);
-    if (sleepers_.load() > 0) {
+    // Read-modify-write against the count taken in awaitTurn and lead, so that either the
+    // sleeper sees what changed or this sees the sleeper. Without sleepers nothing is touched
+    // that the watching threads read.
+    if (sleepers_.fetch_add(0) > 0) {
+        changes_.fetch_add(1);
         wakeAll(changes_);
     }
 }
@@ -118,7 +119,8 @@ int EntryCommitter::Commit(std::string_view entry) {
     bool leading = !queue_.load(std::memory_order_relaxed) && tryLead();
     if (leading && !queue_.load(std::memory_order_acquire)) {
         // Alone: nothing waits and no write is under way, so this entry goes at once.
-        writeChain(&node);
+        group_.assign(1, &node);
+        writeGroup();
         writeFollowing();
         handOff();
         return node.outcome.load(std::memory_order_relaxed) - 1;
@@ -134,9 +136,6 @@ int EntryCommitter::Commit(std::string_view entry) {
         handOff();
     }
     for (;;) {
-        // Read before the checks: a hand-off or a group after them changes it, so the wait
-        // below cannot miss one.
-        std::uint32_t seen = changes_.load();
         if (int outcome = node.outcome.load(std::memory_order_acquire)) {
             return outcome - 1;
         }
@@ -147,7 +146,7 @@ int EntryCommitter::Commit(std::string_view entry) {
             handOff();
             continue;
         }
-        awaitChange(node, seen);
+        awaitTurn(node);
     }
 }
 
@@ -156,12 +155,14 @@ void EntryCommitter::writeFollowing() {
     }
 }
 
-void EntryCommitter::awaitChange(const Node& node, std::uint32_t seen) {
+void EntryCommitter::awaitTurn(const Node& node) {
     // A group is written in microseconds, while falling asleep and being woken costs tens: watch
-    // for a while first, yielding now and then so a leader on a busy processor can run.
+    // for a while first, yielding now and then so a leader on a busy processor can run. Only
+    // the entry's own line and the lead flag are watched: the leader writes the one once and
+    // the other when the lead changes hands.
     for (int i = 1; i <= kWatchRounds; ++i) {
         if (node.outcome.load(std::memory_order_acquire) != 0 ||
-            changes_.load(std::memory_order_relaxed) != seen) {
+            !leading_.load(std::memory_order_relaxed)) {
             return;
         }
         if (i % kYieldEvery == 0) {
@@ -173,7 +174,8 @@ void EntryCommitter::awaitChange(const Node& node, std::uint32_t seen) {
     // Counted before the last look, so that a change after it wakes this thread (see
     // announceChange).
     sleepers_.fetch_add(1);
-    if (node.outcome.load() == 0 && changes_.load() == seen) {
+    std::uint32_t seen = changes_.load();
+    if (node.outcome.load() == 0 && leading_.load()) {
         sleepWhile(changes_, seen);
     }
     sleepers_.fetch_sub(1);
@@ -187,46 +189,40 @@ bool EntryCommitter::writeQueued() {
     if (!newest) {
         return false;
     }
-    Node* oldest = nullptr;
-    while (newest) {
-        Node* next = newest->next;
-        newest->next = oldest;
-        oldest = newest;
-        newest = next;
+    // Gathered without writing to the entries: their threads are watching their lines.
+    group_.clear();
+    for (Node* n = newest; n; n = n->next) {
+        group_.push_back(n);
     }
-    writeChain(oldest);
+    std::reverse(group_.begin(), group_.end());
+    writeGroup();
     announceChange();
     return true;
 }
 
-void EntryCommitter::writeChain(Node* oldest) {
+void EntryCommitter::writeGroup() {
     const int fd = fd_.load();
     int error = 0;
-    for (Node* run = oldest; run;) {
+    for (size_t first = 0; first < group_.size(); first += kRun) {
+        Node** run = group_.data() + first;
+        int count = int(std::min<size_t>(kRun, group_.size() - first));
         if (fd < 0) {
             // Closed meanwhile: dropped. Each entry is marked as the last touch of it, as its
             // thread may return at once.
-            Node* next = run->next;
-            run->outcome.store(1, std::memory_order_release);
-            run = next;
+            for (int i = 0; i < count; ++i) {
+                run[i]->outcome.store(1, std::memory_order_release);
+            }
             continue;
         }
-        run = writeRun(fd, run, error);
+        writeRun(fd, run, count, error);
     }
 }
 
-EntryCommitter::Node* EntryCommitter::writeRun(int fd, Node* first, int& error) {
-    Node* nodes[kRun];
+void EntryCommitter::writeRun(int fd, Node* const* nodes, int count, int& error) {
     iovec parts[kRun];
-    int count = 0;
-    Node* after = first;
-    while (after && count < kRun) {
-        nodes[count] = after;
-        parts[count] = iovec{const_cast<char*>(after->data), after->size};
-        ++count;
-        after = after->next;
+    for (int i = 0; i < count; ++i) {
+        parts[i] = iovec{const_cast<char*>(nodes[i]->data), nodes[i]->size};
     }
-    // Read `after` before any entry is marked: a marked entry's thread may return at once.
     int done = 0;  // entries written whole
     while (done < count && error == 0) {
         ssize_t n = count - done == 1 ? ::write(fd, parts[done].iov_base, parts[done].iov_len)
@@ -252,7 +248,6 @@ EntryCommitter::Node* EntryCommitter::writeRun(int fd, Node* first, int& error) 
     for (int i = done; i < count; ++i) {
         nodes[i]->outcome.store(1 + error, std::memory_order_release);
     }
-    return after;
 }
 
 }  // namespace NuvUtils::Common::Logging

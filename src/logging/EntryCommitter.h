@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace NuvUtils::Common::Logging {
 
@@ -50,27 +51,33 @@ class EntryCommitter {
     bool tryLead();
     // Gives the lead up and wakes the waiting threads.
     void handOff();
-    // Wakes the threads asleep in awaitChange, if any.
+    // Wakes the threads asleep in awaitTurn or lead, if any.
     void announceChange();
-    // Returns once `node` is done or the lead may have changed hands since `seen`.
-    void awaitChange(const Node& node, std::uint32_t seen);
+    // Returns once `node` is done or the lead is free.
+    void awaitTurn(const Node& node);
     // Writes every queued entry in order; false when none was queued. Called by the leader.
     bool writeQueued();
     // The groups a leader writes after the one that carried its own entry.
     void writeFollowing();
-    // Writes the chain (oldest first) and marks every entry with its outcome.
-    void writeChain(Node* oldest);
-    // Writes one run of at most kRun entries, handing back the first entry after it; `error`
-    // is set by the first failed write (later entries then fail alike).
-    static Node* writeRun(int fd, Node* first, int& error);
+    // Writes group_ (oldest first) and marks every entry with its outcome.
+    void writeGroup();
+    // Writes `count` entries, at most kRun, in as few calls as the system takes; `error` is set
+    // by the first failed write, and later entries then fail alike.
+    static void writeRun(int fd, Node* const* nodes, int count, int& error);
 
-    std::atomic<Node*> queue_{nullptr};  // newest first
-    std::atomic<bool> leading_{false};
-    // Counts lead hand-offs and written groups; sleeping threads wait for it to change.
+    // Each on a line of its own: the queue takes every thread's entry, the lead flag is watched
+    // by the waiting threads, the wake-up words are touched once a group, and the file is read
+    // by every commit.
+    alignas(64) std::atomic<Node*> queue_{nullptr};  // newest first
+    alignas(64) std::atomic<bool> leading_{false};
+    // Bumped when something a sleeping thread waits for changes while one sleeps; the word the
+    // sleepers sleep on.
     alignas(64) std::atomic<std::uint32_t> changes_{0};
     // Threads asleep on changes_: without any, a change wakes nobody and costs no system call.
     std::atomic<int> sleepers_{0};
-    std::atomic<int> fd_{-1};
+    alignas(64) std::atomic<int> fd_{-1};
+    // The group being written; only the leader touches it.
+    alignas(64) std::vector<Node*> group_;
 };
 
 }  // namespace NuvUtils::Common::Logging
