@@ -21,9 +21,11 @@ constexpr int kFollowingGroups = 8;
 constexpr int kRun = 64;
 
 // How long a waiting thread watches for its write before it sleeps, and how often it lets
-// another thread run meanwhile (see awaitChange).
-constexpr int kWatchRounds = 2048;
-constexpr int kYieldEvery = 256;
+// another thread run meanwhile (see awaitTurn): a pause takes some 25 ns, so it watches for some
+// 20 µs, a few groups' writes, and yields every 3 µs. A leader that takes longer has most likely
+// lost its processor, and the watching only keeps it from getting one back.
+constexpr int kWatchRounds = 768;
+constexpr int kYieldEvery = 128;
 
 inline void pause() {
 #if defined(__x86_64__) || defined(__i386__)
