@@ -20,12 +20,13 @@ constexpr int kFollowingGroups = 8;
 // Entries gathered into one system call; longer groups take several.
 constexpr int kRun = 64;
 
-// How long a waiting thread watches for its write before it sleeps, and how often it lets
-// another thread run meanwhile (see awaitTurn): a pause takes some 25 ns, so it watches for some
-// 20 µs, a few groups' writes, and yields every 3 µs. A leader that takes longer has most likely
-// lost its processor, and the watching only keeps it from getting one back.
-constexpr int kWatchRounds = 768;
-constexpr int kYieldEvery = 128;
+// How a waiting thread spends its wait (see awaitTurn), in pauses of some 25 ns: for the first
+// 6 µs, a couple of groups' writes, it only watches; a longer wait suggests the leader lost its
+// processor, perhaps to this very thread, so from then on it yields every microsecond or so; after
+// some 25 µs it sleeps until woken.
+constexpr int kQuietRounds = 256;
+constexpr int kYieldEvery = 32;
+constexpr int kWatchRounds = 1024;
 
 inline void pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -159,15 +160,14 @@ void EntryCommitter::writeFollowing() {
 
 void EntryCommitter::awaitTurn(const Node& node) {
     // A group is written in microseconds, while falling asleep and being woken costs tens: watch
-    // for a while first, yielding now and then so a leader on a busy processor can run. Only
-    // the entry's own line and the lead flag are watched: the leader writes the one once and
-    // the other when the lead changes hands.
+    // for a while first (see kQuietRounds). Only the entry's own line and the lead flag are
+    // watched: the leader writes the one once and the other when the lead changes hands.
     for (int i = 1; i <= kWatchRounds; ++i) {
         if (node.outcome.load(std::memory_order_acquire) != 0 ||
             !leading_.load(std::memory_order_relaxed)) {
             return;
         }
-        if (i % kYieldEvery == 0) {
+        if (i >= kQuietRounds && i % kYieldEvery == 0) {
             std::this_thread::yield();
         } else {
             pause();
