@@ -74,7 +74,12 @@ std::shared_ptr<StreamingAssetsLoadTask> StreamingAssetsLoadTask::Start(
             return task;
         }
         task->path_ = *path;
-        std::string url = fileUrl(engine::Application::streamingAssetsPath() + "/" + assetName);
+        // A file URL names an absolute path: a relative one would read as a host name.
+        std::error_code ec;
+        std::string file = std::filesystem::absolute(
+                               engine::Application::streamingAssetsPath() + "/" + assetName, ec)
+                               .string();
+        std::string url = fileUrl(file);
         task->request_ = std::make_unique<engine::WebRequest>(engine::WebRequest::Get(url));
         task->request_->timeout = TIMEOUT_SECONDS;
         task->request_->downloadToFile(task->path_);

@@ -237,6 +237,127 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
     EXPECT_GT(fs::file_size(shot), 30000u) << "the window's picture is blank";
 }
 
+// A real left click at a pixel of the 1280x720 window (origin top left), held for a moment as
+// a hand does, so that press and release fall in different frames even on a loaded machine.
+void clickAt(int x, int y, int heldMs = 250) {
+    runToEnd(
+        {"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+    runToEnd({"xdotool", "mouseup", "1"});
+}
+
+// How many trace lines so far contain `text`.
+int traceCount(const std::string& path, const std::string& text) {
+    std::ifstream in(path);
+    std::string line;
+    int seen = 0;
+    while (std::getline(in, line)) {
+        seen += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return seen;
+}
+
+// The scenes loaded and films asked for so far, for failure messages.
+std::string traceSummary(const std::string& path) {
+    std::ifstream in(path);
+    std::string line, summary;
+    while (std::getline(in, line)) {
+        if (line.find("\"event\":\"loaded\"") != std::string::npos ||
+            line.find("targetMovie") != std::string::npos ||
+            line.find("captureEvents") != std::string::npos ||
+            line.find("Flushing") != std::string::npos) {
+            summary += line + "\n";
+        }
+    }
+    return summary;
+}
+
+// A parent changes a setting with real clicks, then a child plays a game with real clicks
+// to its end: the settings are written when applied, and the game's outro leads back to the
+// menu, which is drawn.
+TEST(RealWindow, ASettingChangedAndAGamePlayedToItsEndByRealClicks) {
+    TempDir dir;
+    std::string content = LocalBuiltContent(dir);
+    if (content.empty()) {
+        GTEST_SKIP() << "the content tools did not run in this build: no generated videos";
+    }
+    if (runToEnd({"xdotool", "version"}) < 0) {
+        GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+    }
+    VirtualDisplay display;
+    if (display.name.empty()) {
+        GTEST_SKIP() << "Xvfb could not start a virtual display here";
+    }
+    std::string trace = dir.path + "/trace.jsonl";
+    std::string shot = dir.path + "/menu-again.png";
+    // The script only watches: every press comes from xdotool.
+    auto script = dir.write("window.script",
+                            "until-scene cap1game3 150\nuntil-scene VideoPlayer 150\n"
+                            "until-scene Interface 150\nframes 60\nscreenshot " +
+                                shot + "\nframes 1\nquit\n");
+    RealWindowEnvironment environment(display.name, dir.path);
+    NuvRun run;
+    std::thread product([&] {
+        run = NuvRun::start(
+            {"--content", content, "--data-dir", dir.path + "/data", "--window", "1280x720",
+             "--script", script, "--trace", trace, "disable_connectivity"},
+            NuvRun::Limits::within(240));
+    });
+    const std::string settingsWritten = "Flushing save file nuv_settings";
+    const std::string game = "\"name\":\"cap1game3\",\"event\":\"loaded\"";
+    const std::string outro = "\"targetMovie\":\"c1o3";
+    bool menuShown = waitFor(trace, "\"name\":\"Interface\",\"event\":\"loaded\"", 2, 90);
+    bool applied = false, gameShown = false, ended = false;
+    if (menuShown) {
+        // The settings button (top right), pressed again while the menu still fades in and
+        // lets it pass: the opened panel holds the menu's pointer events, as the trace shows.
+        const std::string held = "Setting captureEvents to: False";
+        int heldBefore = traceCount(trace, held);
+        for (int attempt = 0; attempt < 5 && traceCount(trace, held) == heldBefore; ++attempt) {
+            clickAt(1208, 67);
+            waitFor(trace, held, heldBefore + 1, 3);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // the panel slides in
+        // The graphics quality one step down, then Apply.
+        int writesBefore = traceCount(trace, settingsWritten);
+        const std::string listening = "Setting captureEvents to: True";
+        int listeningBefore = traceCount(trace, listening);
+        clickAt(640, 189);
+        // Apply closes the panel at once, and the menu listens again once it has gone: a
+        // finger still down by then lifts over the magazine button beneath and opens it. A
+        // quick click, as a parent's is, lifts before.
+        clickAt(973, 616, 80);
+        applied = waitFor(trace, settingsWritten, writesBefore + 1, 10);
+        waitFor(trace, listening, listeningBefore + 1, 5);  // the panel has gone
+        // The third game of the first chapter (farm or forest): its intro, then the game.
+        for (int attempt = 0; attempt < 5 && !traceHas(trace, "c1i3"); ++attempt) {
+            clickAt(416, 230);
+            waitFor(trace, "c1i3", 1, 3);
+        }
+        gameShown = waitFor(trace, game, 1, 60);
+    }
+    if (gameShown) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the game's fade-in
+        // Farm, then forest, over and over: every animal is placed, at worst after a mistake,
+        // until the game ends one way or the other.
+        for (int answer = 0; answer < 60 && !traceHas(trace, outro); ++answer) {
+            clickAt(answer % 2 == 0 ? 244 : 1035, 450);
+            waitFor(trace, outro, 1, 1.2);
+        }
+        ended = traceHas(trace, outro);
+    }
+    product.join();
+    ASSERT_TRUE(menuShown) << run.output;
+    EXPECT_TRUE(applied) << "no settings write after Apply";
+    ASSERT_TRUE(gameShown) << traceSummary(trace);
+    EXPECT_TRUE(ended) << "the game did not reach its outro\n" << traceSummary(trace);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(traceCount(trace, "\"name\":\"Interface\",\"event\":\"loaded\""), 3)
+        << "back to the menu after the outro";
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 30000u) << "the window's picture is blank";
+}
+
 // What the product draws reaches the real window: once the menu stands still, the virtual
 // display's screen shows the picture of the product's own screenshot, pixel for pixel.
 TEST(RealWindow, TheScreenShowsWhatTheProductDraws) {

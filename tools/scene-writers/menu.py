@@ -51,7 +51,7 @@ pics.append(backdrop(P+"soon_bg","#eef1f4","#d8dee6",extra=[{"emoji":"🚧","cen
 
 def ui_rect(amin,amax,pivot,pos,size): return {"type":"RectTransform","anchorMin":amin,"anchorMax":amax,"pivot":pivot,"anchoredPosition":pos,"sizeDelta":size}
 def center_rect(pos,size): return ui_rect([0.5,0.5],[0.5,0.5],[0.5,0.5],pos,size)
-def text(t,size,color=[0.18,0.24,0.31,1],align="Center"): return {"type":"Text","text":t,"fontSize":size,"color":color,"alignment":align,"raycastTarget":False}
+def text(t,size,color=[0.18,0.24,0.31,1],align="Center"): return {"type":"Text","font":{"asset":"Fonts & Materials/LiberationSans SDF"},"text":t,"fontSize":size,"color":color,"alignment":align,"raycastTarget":False}
 def canvas_comps(order,enabled=True):
     c={"type":"Canvas","renderMode":"ScreenSpaceOverlay","sortingOrder":order}
     if not enabled: c["enabled"]=False

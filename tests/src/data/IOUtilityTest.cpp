@@ -183,6 +183,19 @@ TEST_F(StreamingAssetCopy, APackageFolderWithSpacesAndSignsInItsNameIsCopiedFrom
     EXPECT_EQ(read(dataDir() + "/nuv_tmp.mp4"), "logo bytes");
 }
 
+// `nuv --content build/release/content` names the package relative to the working folder.
+TEST_F(StreamingAssetCopy, APackageFolderNamedRelativeToTheWorkingFolderIsCopiedFrom) {
+    std::string content = harness->root() + "/relative/content";
+    write(content + "/streaming/logo.mp4", "logo bytes");
+    fs::path before = fs::current_path();
+    fs::current_path(harness->root() + "/relative");
+    engine::Application::setContentPath("content");
+    auto task = copy("logo.mp4");
+    fs::current_path(before);
+    ASSERT_TRUE(task->result().Success);
+    EXPECT_EQ(read(dataDir() + "/nuv_tmp.mp4"), "logo bytes");
+}
+
 TEST_F(StreamingAssetCopy, AFailedCopyWipesEveryTemporaryFile) {
     write(dataDir() + "/nuv_tmp4+.mp4", "another video's copy");
     auto task = copy("missing.mp4");
