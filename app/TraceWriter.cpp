@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -23,7 +24,9 @@ TraceWriter::TraceWriter(const std::string& path) : stdout_(path == "-") {
         [this](const std::string& n) { scene(n, "unloaded"); });
 }
 
-TraceWriter::~TraceWriter() { engine::LogStream::remove(logToken_); }
+TraceWriter::~TraceWriter() {
+    engine::LogStream::remove(logToken_);
+}
 
 std::ostream& TraceWriter::out() const {
     return stdout_ ? std::cout : const_cast<std::ofstream&>(file_);
@@ -56,6 +59,8 @@ void TraceWriter::scene(const std::string& name, const std::string& event) {
     nlohmann::ordered_json f;
     f["name"] = name;
     f["event"] = event;
+    // The objects alive at each change of scene show a leak across many switches.
+    f["objects"] = engine::LiveObjectCount();
     write("scene", f.dump());
 }
 

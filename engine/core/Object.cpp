@@ -1,19 +1,30 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/ObjectCount.h"
+
 #include <atomic>
 
 namespace engine {
 namespace {
 std::atomic<int> nextId{1};
-}
+std::atomic<long> live{0};
+}  // namespace
 
 Object::Object() : lifeline_(std::make_shared<detail::Lifeline>()), id_(nextId++) {
     lifeline_->target = this;
+    live.fetch_add(1, std::memory_order_relaxed);
 }
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { lifeline_->target = nullptr; }
+Object::~Object() {
+    lifeline_->target = nullptr;
+    live.fetch_sub(1, std::memory_order_relaxed);
+}
+
+long LiveObjectCount() {
+    return live.load(std::memory_order_relaxed);
+}
 
 }  // namespace engine
 

@@ -47,6 +47,16 @@ void DefaultVideoPlayerNavigator::videoDone() {
         current->subType != ActionSubType::NONE_BLOCKING_OUTRO) {
         return;
     }
+    // The next action may be a scene (a game, the difficulty screen): asked for while the
+    // navigation into the player is still uncovering, the navigator would refuse it and the
+    // player would stay on its ended video.
+    if (Navigator::getInstance().isLoading()) {
+        if (pendingLoad_) {
+            StopCoroutine(pendingLoad_);
+        }
+        pendingLoad_ = StartCoroutine(advanceWhenNavigatorIdle());
+        return;
+    }
     chapter->ProccessAction(true);
 }
 
@@ -105,6 +115,16 @@ void DefaultVideoPlayerNavigator::loadScene(const std::string& levelName) {
     }
     engine::Debug::Log("Loading " + scene + " " + CONFIG_TYPE_NAME);
     engine::SceneManager::LoadSceneAsync(scene);
+}
+
+engine::Routine DefaultVideoPlayerNavigator::advanceWhenNavigatorIdle() {
+    while (Navigator::getInstance().isLoading()) {
+        co_await engine::NextFrame{};
+    }
+    pendingLoad_ = {};
+    if (ActionList* chapter = ActionList::currentChapter()) {
+        chapter->ProccessAction(true);
+    }
 }
 
 engine::Routine DefaultVideoPlayerNavigator::loadWhenNavigatorIdle(std::string levelName) {

@@ -31,6 +31,8 @@ class DefaultVideoPlayerNavigator : public VideoPlayerNavigator {
   private:
     bool usesActionList() const;
     engine::Routine loadWhenNavigatorIdle(std::string levelName);
+    // The open chapter's next action, once the navigator is idle.
+    engine::Routine advanceWhenNavigatorIdle();
 
     engine::Coroutine pendingLoad_;
 };

@@ -138,6 +138,12 @@ TEST_F(SampleProduct, TheChapterPlaysItsActionsFromTheSelectedElement) {
         // A lesson plays with its controls; its end plays the next game's intro in the same
         // player, whose end opens the game.
         {"part1", {"VideoPlayer", "cap1game1"}, {"cap1part1.mp4", "c1i1.mp4"}, ""},
+        // The later lessons likewise, the second through the difficulty screen of its game.
+        {"part2",
+         {"VideoPlayer", "DifficultySelector", "VideoPlayer", "cap1game2"},
+         {"cap1part2.mp4", "c1i2.mp4"},
+         "Medie"},
+        {"part3", {"VideoPlayer", "cap1game3"}, {"cap1part3.mp4", "c1i3.mp4"}, ""},
         // A game with two difficulties asks first, then plays the intro and the game.
         {"game2", {"DifficultySelector", "VideoPlayer", "cap1game2"}, {"c1i2.mp4"}, "Medie"},
     };

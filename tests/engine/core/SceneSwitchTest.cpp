@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -56,6 +57,21 @@ TEST_F(SceneSwitchTest, ObjectsKeptAcrossLoadsSurvive) {
     EXPECT_TRUE(ref);
     EXPECT_EQ(GameObject::Find("OneRoot"), kept);
     EXPECT_EQ(GameObject::Find("OneOther"), nullptr);
+}
+
+// Every object of a scene goes with it: switching back and forth leaves as many objects alive
+// as the first visit did, and an object kept across loads stays counted once.
+TEST_F(SceneSwitchTest, SwitchingBackAndForthLeavesNoObjectBehind) {
+    h.loadScene("One");
+    DontDestroyOnLoad(*GameObject::Find("OneRoot"));
+    h.loadScene("Two");
+    long afterFirstVisit = LiveObjectCount();
+    EXPECT_GT(afterFirstVisit, 0);
+    for (int round = 0; round < 20; ++round) {
+        h.loadScene("One");
+        h.loadScene("Two");
+    }
+    EXPECT_EQ(LiveObjectCount(), afterFirstVisit);
 }
 
 TEST_F(SceneSwitchTest, AsyncLoadReportsDoneOnALaterFrame) {

@@ -69,6 +69,26 @@ TEST_F(PlayerFixture, AVideoThatEndsWhileTheLoadingScreenStillUncoversLeavesOnce
     ASSERT_TRUE(runUntilScene("cap1game1"));
 }
 
+// A lesson of the chapter whose next action is a scene: the navigation into the player must be
+// over before that scene is asked for, or the navigator refuses it and the player stays.
+TEST_F(PlayerFixture, ALessonThatEndsWhileTheLoadingScreenStillUncoversOpensTheNextSceneOnceItHas) {
+    stage("cap1part2.mp4", "tiny.mp4");
+    auto& chapter = openChapter(
+        {NuvUtils::Interface::InterfaceAction(NuvUtils::Interface::ActionType::MOVIE, "cap1part2",
+                                              NuvUtils::Interface::ActionSubType::PART),
+         NuvUtils::Interface::InterfaceAction(NuvUtils::Interface::ActionType::GAME, "cap1game1",
+                                              NuvUtils::Interface::ActionSubType::GAME_DIFICULTY)});
+    ASSERT_TRUE(enterPlayer(Request::lesson("cap1part2")));
+    ASSERT_TRUE(h.runUntil([] { return video() && video()->isFinished(); }, 2));
+    EXPECT_TRUE(navigatorBusy()) << "the 0.3 s video ends within the 0.5 s fade";
+    ASSERT_TRUE(runUntilScene("DifficultySelector"));
+    EXPECT_EQ(chapter.currentIndex, 1);
+    EXPECT_EQ(h.logs().count(LogType::Warning,
+                             "Could not load level DifficultySelector, because level: "
+                             "VideoPlayer is already loading."),
+              0);
+}
+
 // --- temporary copies ---
 
 struct CopyCase {
