@@ -123,6 +123,24 @@ void pointerFrame(benchmark::State& state, bool stacked) {
         static_cast<double>(scene.events) / static_cast<double>(state.iterations());
 }
 
+// The processor's own share of a frame, beside the bare query below: the screen point through
+// the main camera into the scene, the hit test and the pick of the top hit, with no event
+// delivered.
+void pointerPick(benchmark::State& state, bool stacked) {
+    Scene scene(static_cast<int>(state.range(0)), stacked);
+    std::vector<Vector3> points = scene.probes(stacked);
+    MouseEventProccessor* processor = MouseEventProccessor::Instance();
+    size_t i = 0;
+    size_t hits = 0;
+    for (auto _ : state) {
+        Collider2D* top = processor->topHit(points[i++ % points.size()]);
+        hits += top != nullptr;
+        benchmark::DoNotOptimize(top);
+    }
+    state.counters["top/probe"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
 // The floor under all of it: Box2D alone, with the same boxes, asked QueryAABB + TestPoint at
 // the same points, and the top picked by layer, then order, then age, as plain numbers.
 void bareBox2D(benchmark::State& state, bool stacked) {
@@ -139,7 +157,10 @@ void bareBox2D(benchmark::State& state, bool stacked) {
     const int layerRanks[] = {0, 1, 2, 10};
     for (int i = 0; i < count; ++i) {
         b2BodyDef def;
-        def.position = stacked ? b2Vec2(0, 0) : b2Vec2(x(rng), y(rng));
+        // Drawn in the scene's order (x before y), so both hold the same boxes.
+        float px = stacked ? 0 : x(rng);
+        float py = stacked ? 0 : y(rng);
+        def.position = b2Vec2(px, py);
         b2Body* body = world.CreateBody(&def);
         b2PolygonShape box;
         float w = stacked ? 3 : size(rng), hgt = stacked ? 3 : size(rng);
@@ -153,7 +174,9 @@ void bareBox2D(benchmark::State& state, bool stacked) {
     std::mt19937 probeRng(7);
     std::vector<b2Vec2> points(64);
     for (b2Vec2& p : points) {
-        p = stacked ? b2Vec2(0.1f, 0.1f) : b2Vec2(x(probeRng), y(probeRng));
+        float px = stacked ? 0.1f : x(probeRng);
+        float py = stacked ? 0.1f : y(probeRng);
+        p = b2Vec2(px, py);
     }
     struct TopPick : b2QueryCallback {
         b2Vec2 point;
@@ -171,6 +194,7 @@ void bareBox2D(benchmark::State& state, bool stacked) {
         }
     };
     size_t i = 0;
+    size_t hits = 0;
     for (auto _ : state) {
         TopPick pick;
         pick.point = points[i++ % points.size()];
@@ -178,8 +202,11 @@ void bareBox2D(benchmark::State& state, bool stacked) {
         b2AABB aabb;
         aabb.lowerBound = aabb.upperBound = pick.point;
         world.QueryAABB(&pick, aabb);
+        hits += pick.top != nullptr;
         benchmark::DoNotOptimize(pick.top);
     }
+    state.counters["top/probe"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
 void BM_BareBox2DSpread(benchmark::State& state) {
@@ -198,6 +225,12 @@ void BM_PointCastSpread(benchmark::State& state) {
 void BM_PointerFrameSpread(benchmark::State& state) {
     pointerFrame(state, false);
 }
+void BM_PointerPickSpread(benchmark::State& state) {
+    pointerPick(state, false);
+}
+void BM_PointerPickStacked(benchmark::State& state) {
+    pointerPick(state, true);
+}
 void BM_RayIntersectionStacked(benchmark::State& state) {
     rayIntersection(state, true);
 }
@@ -213,6 +246,8 @@ BENCHMARK(BM_BareBox2DStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kM
 BENCHMARK(BM_RayIntersectionSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointCastSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerFrameSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerPickSpread)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerPickStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RayIntersectionStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointCastStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerFrameStacked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
@@ -174,6 +175,19 @@ void Lifecycle::destroyTree(GameObject& root) {
 
 // ---- GameObject ----
 
+namespace {
+// Objects may be built off the main thread (loaders), hence atomic.
+std::atomic<std::uint64_t> componentsChanged{1};
+
+void componentsChange() {
+    componentsChanged.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+std::uint64_t GameObject::componentsGeneration() {
+    return componentsChanged.load(std::memory_order_relaxed);
+}
+
 GameObject::GameObject(std::string name_) : name(std::move(name_)) {
     auto t = std::make_unique<Transform>();
     t->cloner(&detail::cloneAs<Transform>);
@@ -186,6 +200,7 @@ GameObject::~GameObject() {
     // Children first, then components; callbacks ran before (destroyTree).
     children_.clear();
     components_.clear();
+    componentsChange();
 }
 
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
@@ -275,6 +290,7 @@ Component& GameObject::addComponentInstance(std::unique_ptr<Component> component
     Component& ref = *component;
     component->owner_ = this;
     components_.push_back(std::move(component));
+    componentsChange();
     Lifecycle::wake(ref);
     return ref;
 }
@@ -286,6 +302,7 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
     t->owner_ = this;
     transform_ = t.get();
     components_[0] = std::move(t);
+    componentsChange();
 }
 
 detail::SiblingList* GameObject::holder() const {
@@ -503,6 +520,7 @@ void DestroyImmediate(Component* component) {
         return;  // its callbacks destroyed the object, the component with it
     }
     std::erase_if(go.components_, [component](const auto& c) { return c.get() == component; });
+    componentsChange();
 }
 
 void DontDestroyOnLoad(GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,10 @@ class GameObject : public Object {
     T* GetComponentInParent() const;
     // All components in order (the Transform first).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added to or removed from any object (the removals of an
+    // object's destruction included), so that tables keeping components by object can tell
+    // when to look again.
+    static std::uint64_t componentsGeneration();
     // Adds an already constructed component (registry and copies use this).
     Component& addComponentInstance(std::unique_ptr<Component> component);
     // Replaces the Transform by a subclass (for example a RectTransform), keeping place,

@@ -39,14 +39,19 @@ std::map<std::type_index, LoaderEntry>& loaders() {
 struct Cache {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> items;
 };
-Cache& cache() { return StaticSlot<Cache>::get(); }
+Cache& cache() {
+    return StaticSlot<Cache>::get();
+}
 }  // namespace
 
-void Resources::addLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+void Resources::addLoader(std::type_index type, std::vector<std::string> extensions,
+                          Loader loader) {
     loaders()[type] = {std::move(extensions), std::move(loader)};
 }
 
-std::string Resources::root() { return Application::dataPath() + "/resources"; }
+std::string Resources::root() {
+    return Application::dataPath() + "/resources";
+}
 
 std::string Resources::resolve(std::type_index type, const std::string& path) {
     auto it = loaders().find(type);
@@ -131,6 +136,19 @@ void Resources::Unload(const std::string& path) {
     std::erase_if(cache().items, [&](const auto& kv) { return kv.first.second == path; });
 }
 
-void Resources::UnloadAll() { cache().items.clear(); }
+void Resources::UnloadAll() {
+    cache().items.clear();
+}
+
+size_t Resources::UnloadUnused() {
+    auto& items = cache().items;
+    size_t forgotten = 0;
+    // Forgetting one resource can leave another held only by the cache (a sprite holds its
+    // texture), so go round until a pass forgets nothing.
+    for (size_t pass = 1; pass > 0; forgotten += pass) {
+        pass = std::erase_if(items, [](const auto& kv) { return kv.second.use_count() == 1; });
+    }
+    return forgotten;
+}
 
 }  // namespace engine

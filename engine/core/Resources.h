@@ -18,7 +18,7 @@ struct TextAsset {
 // ("sprites/fox", "prefabs/LoadingScreen"). Each resource type has a loader that knows
 // its file extensions; modules add theirs. Loaded resources are cached until unloaded.
 class Resources {
-public:
+  public:
     // Builds a resource of one type from the full path of a file that exists.
     using Loader = std::function<std::shared_ptr<void>(const std::string& file)>;
 
@@ -28,8 +28,9 @@ public:
     template <typename T>
     static void addLoader(std::vector<std::string> extensions,
                           std::function<std::shared_ptr<T>(const std::string&)> loader) {
-        addLoader(typeid(T), std::move(extensions),
-                  [loader](const std::string& file) -> std::shared_ptr<void> { return loader(file); });
+        addLoader(
+            typeid(T), std::move(extensions),
+            [loader](const std::string& file) -> std::shared_ptr<void> { return loader(file); });
     }
 
     // Loads (or returns the cached) resource; null with one error on the log console when
@@ -45,7 +46,8 @@ public:
     }
     // Every resource of a type in a folder (for example the sprites of an atlas), by name.
     template <typename T>
-    static std::vector<std::pair<std::string, std::shared_ptr<T>>> LoadAll(const std::string& folder) {
+    static std::vector<std::pair<std::string, std::shared_ptr<T>>> LoadAll(
+        const std::string& folder) {
         std::vector<std::pair<std::string, std::shared_ptr<T>>> out;
         for (auto& [name, res] : loadAllAny(typeid(T), folder)) {
             out.push_back({name, std::static_pointer_cast<T>(res)});
@@ -57,6 +59,10 @@ public:
     // Forgets a cached resource (all types) or every cached resource.
     static void Unload(const std::string& path);
     static void UnloadAll();
+    // Forgets every cached resource nothing else holds any more (a sprite's texture goes
+    // with the last sprite); the scene manager calls it once a new scene is built, so a
+    // scene's pictures do not outlive it. Returns how many were forgotten.
+    static size_t UnloadUnused();
     // The resources folder.
     static std::string root();
 

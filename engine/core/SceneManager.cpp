@@ -1,12 +1,16 @@
 #include "engine/core/SceneManager.h"
 
 #include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/ExceptionBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
 
@@ -45,6 +49,14 @@ std::vector<Ref<GameObject>> rootHandles(const Scene& scene) {
         out.emplace_back(root.get());
     }
     return out;
+}
+
+// Hands the pages of freed pictures back to the system: the allocator would otherwise keep
+// them for later allocations, and the resident size would stay at the largest scene's.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void destroyTrees(const std::vector<Ref<GameObject>>& roots) {
@@ -185,6 +197,11 @@ void SceneManager::processPendingSwitch() {
     scene.loaded_ = true;
     wakeRoots(scene);
     s.loaded.raise(p.name);
+    // What the old scene alone used is no longer held by anything but the cache; what the
+    // new one shares with it was taken again by the new objects and stays.
+    if (Resources::UnloadUnused() > 0) {
+        returnFreedMemory();
+    }
     if (p.operation) {
         p.operation->finish();
     }

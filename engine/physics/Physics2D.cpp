@@ -35,6 +35,13 @@ void Physics2D::RaycastAllUnsorted(Vector2 origin, Vector2 direction,
     }
 }
 
+void Physics2D::RaycastAllUnsorted(Vector2 origin, Vector2 direction, ColliderVisitor& visitor,
+                                   float distance) {
+    if (PhysicsWorld* world = PhysicsWorld::current()) {
+        world->raycastAllUnsorted(origin, direction, distance, visitor);
+    }
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance) {
     std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance);
     return hits.empty() ? RaycastHit2D{} : hits.front();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderVisitor.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Ray.h"
 
@@ -35,6 +36,10 @@ class Physics2D {
     // reused): for callers that rank the hits their own way and would only waste the sort.
     static void RaycastAllUnsorted(Vector2 origin, Vector2 direction,
                                    std::vector<RaycastHit2D>& results, float distance = Infinity);
+    // RaycastAll's hits told one by one to `visitor`, in no particular order, with no list
+    // made: the cheapest way to pick one of them.
+    static void RaycastAllUnsorted(Vector2 origin, Vector2 direction, ColliderVisitor& visitor,
+                                   float distance = Infinity);
     // The nearest of RaycastAll, or an empty hit.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity);
     // Every collider that a 3D ray meets in the plane z = the collider's z, nearest first

@@ -473,6 +473,12 @@ void PhysicsWorld::raycastAllUnsorted(Vector2 origin, Vector2 direction, float d
     WorldQueries::lineHits(world_, origin, direction, distance, out);
 }
 
+void PhysicsWorld::raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
+                                      ColliderVisitor& visitor) {
+    beforeQuery();
+    WorldQueries::lineHits(world_, origin, direction, distance, visitor);
+}
+
 std::vector<RaycastHit2D> PhysicsWorld::rayIntersectionAll(const Ray& ray, float distance) {
     std::vector<RaycastHit2D> hits;
     float length = ray.direction.magnitude();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/BodyMotion.h"
+#include "engine/physics/ColliderVisitor.h"
 #include "engine/physics/ContactPairs.h"
 #include "engine/physics/FixtureShape.h"
 #include "engine/physics/Pose2D.h"
@@ -65,6 +66,8 @@ class PhysicsWorld {
     // The same hits in no particular order, added to `out`.
     void raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
                             std::vector<RaycastHit2D>& out);
+    void raycastAllUnsorted(Vector2 origin, Vector2 direction, float distance,
+                            ColliderVisitor& visitor);
     std::vector<RaycastHit2D> rayIntersectionAll(const Ray& ray, float distance);
     std::vector<Collider2D*> overlapPointAll(Vector2 point);
     // Syncs first when the automatic sync is on.

@@ -48,6 +48,22 @@ class PointHits : public b2QueryCallback {
     std::vector<RaycastHit2D>& out_;
 };
 
+// The colliders holding a point, told to a visitor.
+class PointVisits : public b2QueryCallback {
+  public:
+    PointVisits(b2Vec2 point, ColliderVisitor& visitor) : point_(point), visitor_(visitor) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->TestPoint(point_)) {
+            visitor_.visit(*colliderOf(fixture), 0);
+        }
+        return true;
+    }
+
+  private:
+    b2Vec2 point_;
+    ColliderVisitor& visitor_;
+};
+
 class SegmentQuery : public b2RayCastCallback {
   public:
     explicit SegmentQuery(std::vector<RaycastHit2D>& out) : out_(out) {}
@@ -113,6 +129,33 @@ void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direct
             }
         }
     }
+}
+
+void WorldQueries::castHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                            ColliderVisitor& visitor) {
+    // Crossed colliders are told apart from the holding ones in the list.
+    std::vector<RaycastHit2D> hits;
+    lineHits(world, origin, direction, distance, hits);
+    for (const RaycastHit2D& hit : hits) {
+        visitor.visit(*hit.collider, hit.distance);
+    }
+}
+
+void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                            ColliderVisitor& visitor) {
+    if (!(distance >= 0) || !IsFinite(origin) || !IsFinite(direction)) {
+        return;
+    }
+    bool zero = direction.x == 0 && direction.y == 0;  // the camera's straight view
+    if (!zero && direction.magnitude() > 0 && std::min(distance, kMaxRayLength) >= kMinCastLength) {
+        castHits(world, origin, direction, distance, visitor);
+        return;
+    }
+    PointVisits query(toB2(origin), visitor);
+    b2AABB box;
+    box.lowerBound = toB2(origin);
+    box.upperBound = toB2(origin);
+    world.QueryAABB(&query, box);
 }
 
 std::vector<Collider2D*> WorldQueries::underShadow(const b2World& world, Vector2 start,

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderVisitor.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ class WorldQueries {
     // crosses. Nothing for numbers that are not real or a negative distance.
     static void lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
                          std::vector<RaycastHit2D>& hits);
+    // The same hits told to `visitor`. Without a cast (a zero direction, the pointer's case)
+    // the colliders holding the origin are told straight from the point query.
+    static void lineHits(const b2World& world, Vector2 origin, Vector2 direction, float distance,
+                         ColliderVisitor& visitor);
     // Each collider under a shadow on the plane, once: holding its start or crossed by it.
     static std::vector<Collider2D*> underShadow(const b2World& world, Vector2 start,
                                                 Vector2 shadow);
@@ -54,6 +59,10 @@ class WorldQueries {
     }
 
   private:
+    // The visiting query's cast, through the list (kept apart so that the point query, the
+    // pointer's, stays lean).
+    [[gnu::noinline]] static void castHits(const b2World& world, Vector2 origin, Vector2 direction,
+                                           float distance, ColliderVisitor& visitor);
     template <typename DepthOf>
     static bool inFront(const Collider2D& x, const Collider2D& y, const DepthOf& depthOf) {
         float zx = depthOf(x);

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
@@ -81,6 +82,39 @@ render::Affine2D Camera::worldToView() const {
 }
 
 render::Affine2D Camera::worldToScreenMatrix() const {
+    return screenMaps().toScreen;
+}
+
+const Camera::ScreenMaps& Camera::screenMaps() const {
+    const Transform& t = transform();
+    // A camera at the root (the usual case) is placed by its local values alone, which spares
+    // normalising its turn; below a parent its world values are the inputs.
+    bool rooted = t.parent() == nullptr;
+    Vector3 place = rooted ? t.localPosition() : t.position();
+    float turn = rooted ? t.localEulerAngles().z : t.eulerAngles().z;
+    // Everything makeWorldToScreen reads, compared bit for bit, so the kept maps are the ones
+    // it would make.
+    const float inputs[kScreenMapInputs] = {static_cast<float>(Screen::width()),
+                                            static_cast<float>(Screen::height()),
+                                            rect.x,
+                                            rect.y,
+                                            rect.width,
+                                            rect.height,
+                                            orthographicSize,
+                                            place.x,
+                                            place.y,
+                                            turn,
+                                            rooted ? 1.0f : 0.0f};
+    if (!maps_.made || std::memcmp(inputs, maps_.inputs, sizeof(inputs)) != 0) {
+        std::memcpy(maps_.inputs, inputs, sizeof(inputs));
+        maps_.toScreen = makeWorldToScreen();
+        maps_.toWorld = maps_.toScreen.inverse();
+        maps_.made = true;
+    }
+    return maps_;
+}
+
+render::Affine2D Camera::makeWorldToScreen() const {
     Rect r = pixelRect();
     float halfH = orthographicSize;
     float halfW = orthographicSize * aspectOf(r);
@@ -99,7 +133,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    Vector2 p = worldToScreenMatrix().inverse().apply(screen.xy());
+    Vector2 p = screenMaps().toWorld.apply(screen.xy());
     return {p.x, p.y, transform().position().z + screen.z};
 }
 

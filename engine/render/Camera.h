@@ -66,8 +66,23 @@ class Camera : public Component {
     void OnDisable() override;
 
   private:
+    // The screen map and its inverse, made again only when what they are made of changed:
+    // every hit test and every drawn frame asks for them.
+    static constexpr int kScreenMapInputs = 11;
+    struct ScreenMaps {
+        // Screen size, viewport, orthographic size, place and turn, as bits.
+        float inputs[kScreenMapInputs] = {};
+        bool made = false;
+        render::Affine2D toScreen;
+        render::Affine2D toWorld;
+    };
+
     // World to view space: the camera's place and turn undone.
     render::Affine2D worldToView() const;
+    const ScreenMaps& screenMaps() const;
+    render::Affine2D makeWorldToScreen() const;
+
+    mutable ScreenMaps maps_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareRasterizer.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -8,16 +9,38 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
+#include "engine/render/BilinearSpans.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
 
 namespace {
 constexpr uint32_t kLanes = 0x00FF00FF;
+
+std::atomic<SoftwareRasterizer::Vectors> widestVectors{SoftwareRasterizer::Vectors::Avx2};
+
+// Whether the quick paths may use vectors of `width`: built for them, run by this processor,
+// and not limited below them.
+bool vectorsAllowed(SoftwareRasterizer::Vectors width) {
+    using V = SoftwareRasterizer::Vectors;
+    if (width > widestVectors.load(std::memory_order_relaxed)) {
+        return false;
+    }
+    switch (width) {
+        case V::None:
+            return true;
+        case V::Sse2:
+#if defined(__SSE2__)
+            return true;
+#else
+            return false;
+#endif
+        case V::Avx2:
+            return hasAvx2Spans();
+    }
+    return false;
+}
 
 // Colour factors in 0..256 for premultiplied tinting.
 struct Tint {
@@ -77,13 +100,6 @@ inline void blend(uint32_t& dst, uint32_t src) {
     dst = ((src & kLanes) + rb) | (((src >> 8) & kLanes) + ga) << 8;
 }
 
-// What a quad samples: texture, the clamp rectangle of its region, and how.
-struct Source {
-    const uint32_t* texels = nullptr;
-    int width = 0;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;  // texel rows from the top
-};
-
 // The per-row walk of a quad: texture coordinates in 16.16 texels along the row.
 struct Span {
     int x0 = 0, x1 = 0;
@@ -91,8 +107,9 @@ struct Span {
 };
 
 template <bool Textured, bool Bilinear, bool Gray, bool Gradient>
-void fillSpan(uint32_t* row, const Span& span, const Source& src, const DrawCommand& cmd, double fx,
-              double fy, double dfx, double dfy, double dsdx, const Tint& tint, uint32_t effect) {
+void fillSpan(uint32_t* row, const Span& span, const TexelRegion& src, const DrawCommand& cmd,
+              double fx, double fy, double dfx, double dfy, double dsdx, const Tint& tint,
+              uint32_t effect) {
     constexpr double kOne = 65536.0;
     int64_t x = static_cast<int64_t>(std::llround(fx * kOne));
     int64_t y = static_cast<int64_t>(std::llround(fy * kOne));
@@ -144,8 +161,8 @@ void fillSpan(uint32_t* row, const Span& span, const Source& src, const DrawComm
     }
 }
 
-using SpanFn = void (*)(uint32_t*, const Span&, const Source&, const DrawCommand&, double, double,
-                        double, double, double, const Tint&, uint32_t);
+using SpanFn = void (*)(uint32_t*, const Span&, const TexelRegion&, const DrawCommand&, double,
+                        double, double, double, double, const Tint&, uint32_t);
 
 template <bool Textured, bool Bilinear>
 SpanFn pickRest(bool gray, bool gradient) {
@@ -188,7 +205,7 @@ inline void tintAndBlend(uint32_t& dst, __m128i c, __m128i tint) {
 }
 
 template <bool Clamp>
-void fastBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+void fastBilinear(uint32_t* row, int from, int to, const TexelRegion& src, int32_t x, int32_t y,
                   int32_t dx, int32_t dy, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
     for (int px = from; px < to; ++px, x += dx, y += dy) {
@@ -235,7 +252,7 @@ inline void blendPair(uint32_t* dst, __m128i c, __m128i tint);
 // The inside of a span (no texel needs clamping) two pixels a step: each pixel's four texels
 // are two adjacent pairs, and both pixels are filtered, tinted and blended in one register.
 template <bool Tinted>
-void pairedBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+void pairedBilinear(uint32_t* row, int from, int to, const TexelRegion& src, int32_t x, int32_t y,
                     int32_t dx, int32_t dy, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(256);
@@ -283,89 +300,8 @@ void pairedBilinear(uint32_t* row, int from, int to, const Source& src, int32_t 
     }
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define NUV_RASTER_AVX2 1
-// pairedBilinear four pixels a step on processors with AVX2 (checked once at run time): the
-// same arithmetic in registers twice as wide, each 128-bit half holding a pair of pixels.
-template <bool Tinted>
-__attribute__((target("avx2"))) void quadBilinear(uint32_t* row, int from, int to,
-                                                  const Source& src, int32_t x, int32_t y,
-                                                  int32_t dx, int32_t dy, __m128i tint) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i full = _mm256_set1_epi16(256);
-    const __m256i fraction = _mm256_set1_epi32(0xFFFF);
-    const __m256i tints = _mm256_broadcastsi128_si256(tint);
-    __m256i xy =
-        _mm256_set_epi32(y + 3 * dy, x + 3 * dx, y + 2 * dy, x + 2 * dx, y + dy, x + dx, y, x);
-    const __m256i step =
-        _mm256_set_epi32(4 * dy, 4 * dx, 4 * dy, 4 * dx, 4 * dy, 4 * dx, 4 * dy, 4 * dx);
-    const uint32_t* texels = src.texels;
-    const int width = src.width;
-    auto at = [&](int32_t px, int32_t py) { return texels + ((py >> 16) * width + (px >> 16)); };
-    auto pair = [](const uint32_t* p, const uint32_t* q) {
-        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
-    };
-    int px = from;
-    for (; px + 3 < to; px += 4, x += 4 * dx, y += 4 * dy, xy = _mm256_add_epi32(xy, step)) {
-        const uint32_t* p0 = at(x, y);
-        const uint32_t* p1 = at(x + dx, y + dy);
-        const uint32_t* p2 = at(x + 2 * dx, y + 2 * dy);
-        const uint32_t* p3 = at(x + 3 * dx, y + 3 * dy);
-        // Each half: [left of one, left of the next, right of one, right of the next].
-        __m256i tops = _mm256_set_m128i(pair(p2, p3), pair(p0, p1));
-        __m256i bottoms =
-            _mm256_set_m128i(pair(p2 + width, p3 + width), pair(p0 + width, p1 + width));
-        if (_mm256_testz_si256(_mm256_or_si256(tops, bottoms), _mm256_or_si256(tops, bottoms))) {
-            continue;  // all sixteen fully clear
-        }
-        __m256i w = _mm256_srli_epi32(_mm256_and_si256(xy, fraction), 8);
-        __m256i wx = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, _MM_SHUFFLE(0, 0, 0, 0)),
-                                            _MM_SHUFFLE(0, 0, 0, 0));
-        __m256i wy = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(w, _MM_SHUFFLE(2, 2, 2, 2)),
-                                            _MM_SHUFFLE(2, 2, 2, 2));
-        __m256i iwx = _mm256_sub_epi16(full, wx);
-        // (No lambdas here: they would not take this function's target.)
-        __m256i top = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(tops, zero), iwx),
-                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(tops, zero), wx)),
-            8);
-        __m256i bottom = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(bottoms, zero), iwx),
-                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(bottoms, zero), wx)),
-            8);
-        __m256i c =
-            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(full, wy)),
-                                               _mm256_mullo_epi16(bottom, wy)),
-                              8);
-        if constexpr (Tinted) {
-            c = _mm256_srli_epi16(_mm256_mullo_epi16(c, tints), 8);
-        }
-        __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
-                                               _MM_SHUFFLE(3, 3, 3, 3));
-        __m256i d =
-            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px)));
-        d = _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
-        d = _mm256_add_epi16(d, _mm256_set1_epi16(128));
-        d = _mm256_srli_epi16(_mm256_add_epi16(d, _mm256_srli_epi16(d, 8)), 8);
-        __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(c, d), zero);
-        // Each half packed its pair into its low eight bytes: bring the two together.
-        packed = _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + px), _mm256_castsi256_si128(packed));
-    }
-    if (px < to) {
-        pairedBilinear<Tinted>(row, px, to, src, x, y, dx, dy, tint);
-    }
-}
-
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#endif
-
 template <bool Clamp>
-void fastNearest(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
+void fastNearest(uint32_t* row, int from, int to, const TexelRegion& src, int32_t x, int32_t y,
                  int32_t dx, int32_t dy, __m128i tint) {
     for (int px = from; px < to; ++px, x += dx, y += dy) {
         int x0 = x >> 16, y0 = y >> 16;
@@ -404,7 +340,7 @@ struct AxisBlit {
     bool bilinear;
 };
 
-void resampleRow(const Source& src, int texelRow, BlitScratch& b, uint64_t* out, int count,
+void resampleRow(const TexelRegion& src, int texelRow, BlitScratch& b, uint64_t* out, int count,
                  bool bilinear) {
     const uint32_t* row = src.texels + static_cast<ptrdiff_t>(texelRow) * src.width;
     const __m128i zero = _mm_setzero_si128();
@@ -436,8 +372,8 @@ void resampleRow(const Source& src, int texelRow, BlitScratch& b, uint64_t* out,
 }
 
 // The resampled texture row, from the two-row cache.
-const uint64_t* cachedRow(const Source& src, int texelRow, BlitScratch& b, int count, bool bilinear,
-                          int avoid) {
+const uint64_t* cachedRow(const TexelRegion& src, int texelRow, BlitScratch& b, int count,
+                          bool bilinear, int avoid) {
     for (int k = 0; k < 2; ++k) {
         if (b.rowOf[k] == texelRow) {
             return b.rows[k].data();
@@ -524,7 +460,7 @@ void blendRow(uint32_t* row, const uint64_t* top, const uint64_t* bottom, bool m
     }
 }
 
-void blitAxisAligned(const AxisBlit& q, const Source& src, const Tint& t, Texture2D& target) {
+void blitAxisAligned(const AxisBlit& q, const TexelRegion& src, const Tint& t, Texture2D& target) {
     static thread_local BlitScratch b;
     int count = q.x1 - q.x0;
     auto n = static_cast<size_t>(count);
@@ -587,48 +523,91 @@ void blitAxisAligned(const AxisBlit& q, const Source& src, const Tint& t, Textur
 }
 #endif
 
-// A pixel offset from a quotient that a nearly flat step (a quarter turn computed in floats)
-// can make far larger than any int: clamped before the conversion, which would be undefined.
-int offsetOf(double value) {
-    return static_cast<int>(std::clamp(value, -1.0e9, 1.0e9));
+// The floor of a pixel offset, from a quotient that a nearly flat step (a quarter turn computed
+// in floats) can make far larger than any int: clamped first, as the conversion would be
+// undefined. (A conversion, not std::floor, which is a call on processors before SSE 4.1; every
+// row needs a few. The clamps are the processor's max and min; a NaN becomes the low end.)
+int floorOffset(double value) {
+    double v = value > -1.0e9 ? value : -1.0e9;
+    v = v < 1.0e9 ? v : 1.0e9;
+    int i = static_cast<int>(v);
+    return i - static_cast<int>(static_cast<double>(i) > v);
 }
 
-// Narrows [kMin, kMax) to the pixel offsets k at which v0 + k * dv lies in [lo, hi].
-void keepWithin(double v0, double dv, double lo, double hi, int& kMin, int& kMax) {
-    if (std::fabs(dv) < 1e-12) {
-        if (v0 < lo || v0 > hi) {
-            kMax = kMin;
+// 16.16 fixed point, held within an int32 (a nearly flat step can be larger than that).
+int32_t fixedPoint(double value) {
+    double v = value * 65536.0 + 0.5;
+    v = v > -2147483648.0 ? v : -2147483648.0;
+    v = v < 2147483647.0 ? v : 2147483647.0;
+    auto i = static_cast<int64_t>(v);
+    return static_cast<int32_t>(i - static_cast<int64_t>(static_cast<double>(i) > v));
+}
+
+// A coordinate that changes by a step from one pixel of a row to the next, and the pixel offsets
+// at which it stays within bounds. The step's reciprocal is taken once: each row only multiplies.
+struct Along {
+    double inverse;  // of the step; 0 where it is flat
+    bool flat;
+    explicit Along(double step)
+        : inverse(std::fabs(step) < 1e-12 ? 0 : 1 / step), flat(std::fabs(step) < 1e-12) {}
+
+    // Narrows [kMin, kMax) to the offsets k with 0 <= v0 + k * step < 1: a pixel centre on the
+    // far edge belongs to the next quad, so shared edges are drawn once.
+    void unit(double v0, int& kMin, int& kMax) const {
+        if (flat) {
+            if (v0 < 0.0 || v0 >= 1.0) {
+                kMax = kMin;  // the whole row lies outside
+            }
+        } else if (inverse > 0) {
+            // (The ceilings of -v0 * inverse - 1e-9 and (1 - v0) * inverse - 1e-9, written as
+            // negated floors: the same values to the bit, with fewer instructions.)
+            kMin = std::max(kMin, -floorOffset(v0 * inverse + 1e-9));
+            kMax = std::min(kMax, -floorOffset((v0 - 1.0) * inverse + 1e-9));
+        } else {
+            kMin = std::max(kMin, floorOffset((1.0 - v0) * inverse + 1e-9) + 1);
+            kMax = std::min(kMax, floorOffset(-v0 * inverse + 1e-9) + 1);
         }
-        return;
     }
-    double a = (lo - v0) / dv, b = (hi - v0) / dv;
-    if (a > b) {
-        std::swap(a, b);
+
+    // Narrows [kMin, kMax) to the offsets k with lo <= v0 + k * step <= hi.
+    void within(double v0, double lo, double hi, int& kMin, int& kMax) const {
+        if (lo > hi) {
+            kMax = kMin;  // a region too narrow for the bounds' margins: nothing is within
+        } else if (flat) {
+            if (v0 < lo || v0 > hi) {
+                kMax = kMin;
+            }
+        } else {
+            // A falling coordinate enters at `hi` and leaves at `lo`.
+            double enter = inverse > 0 ? lo : hi, leave = inverse > 0 ? hi : lo;
+            kMin = std::max(kMin, -floorOffset((v0 - enter) * inverse));  // ceil((enter - v0) / dv)
+            kMax = std::min(kMax, floorOffset((leave - v0) * inverse) + 1);
+        }
     }
-    kMin = std::max(kMin, offsetOf(std::ceil(a)));
-    kMax = std::min(kMax, offsetOf(std::floor(b)) + 1);
+};
+
+// Sets `count` pixels to one value, four a store (std::fill stores them one by one).
+void fillPixels(uint32_t* row, int count, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= count; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i + 12), v);
+    }
+#endif
+    std::fill(row + i, row + count, value);
 }
 
 void solidSpan(uint32_t* row, const Span& span, uint32_t color) {
     if ((color >> 24) == 255) {
-        std::fill(row + span.x0, row + span.x1, color);
+        fillPixels(row + span.x0, span.x1 - span.x0, color);
         return;
     }
     for (int px = span.x0; px < span.x1; ++px) {
         blend(row[px], color);
-    }
-}
-
-// The pixel offsets k (from `base`) with lo <= v0 + k * dv < hi.
-void restrict(double v0, double dv, int& kMin, int& kMax) {
-    if (dv > 1e-12) {
-        kMin = std::max(kMin, offsetOf(std::ceil((0.0 - v0) / dv - 1e-9)));
-        kMax = std::min(kMax, offsetOf(std::ceil((1.0 - v0) / dv - 1e-9)));
-    } else if (dv < -1e-12) {
-        kMin = std::max(kMin, offsetOf(std::floor((1.0 - v0) / dv + 1e-9)) + 1);
-        kMax = std::min(kMax, offsetOf(std::floor((0.0 - v0) / dv + 1e-9)) + 1);
-    } else if (v0 < 0.0 || v0 >= 1.0) {
-        kMax = kMin;  // the whole row lies outside
     }
 }
 
@@ -637,7 +616,7 @@ void clearRect(const DrawCommand& cmd, Texture2D& target) {
     uint32_t value = Texture2D::Pack(cmd.color);
     for (int y = r.y0; y < r.y1; ++y) {
         uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
-        std::fill(row + r.x0, row + r.x1, value);
+        fillPixels(row + r.x0, r.x1 - r.x0, value);
     }
 }
 
@@ -672,7 +651,7 @@ PixelRect coverBox(const DrawCommand& cmd, const Texture2D& target) {
 // How a quad reads its texture: the texels of its region, the filter, and texel coordinates as
 // linear functions of the target point.
 struct Sampling {
-    Source src;
+    TexelRegion src;
     bool textured = false;
     bool bilinear = false;
     double tw = 1, th = 1;  // texture size
@@ -692,7 +671,7 @@ Sampling samplingOf(const DrawCommand& cmd, const QuadInverse& inv) {
         sm.src.width = tex.width();
         double ulo = std::min(cmd.u0, cmd.u1), uhi = std::max(cmd.u0, cmd.u1);
         double vlo = std::min(cmd.v0, cmd.v1), vhi = std::max(cmd.v0, cmd.v1);
-        Source& src = sm.src;
+        TexelRegion& src = sm.src;
         src.minX = std::clamp(static_cast<int>(std::floor(ulo * sm.tw + 1e-4)), 0, tex.width() - 1);
         src.maxX = std::clamp(static_cast<int>(std::ceil(uhi * sm.tw - 1e-4)) - 1, src.minX,
                               tex.width() - 1);
@@ -741,7 +720,7 @@ Shading shadingOf(const DrawCommand& cmd, Sampling& sm) {
     sh.gray = sm.textured && cmd.program == ShaderProgram::Grayscale && cmd.effect > 0;
     sh.effect = static_cast<uint32_t>(std::lround(Mathf::Clamp01(cmd.effect) * 256.0f));
     uint32_t single = 0xFFFFFFFFu;
-    const Source& src = sm.src;
+    const TexelRegion& src = sm.src;
     if (sm.textured && !cmd.gradient && src.minX == src.maxX && src.minY == src.maxY) {
         single = src.texels[static_cast<ptrdiff_t>(src.minY) * src.width + src.minX];
         if (sh.gray) {
@@ -755,9 +734,7 @@ Shading shadingOf(const DrawCommand& cmd, Sampling& sm) {
                              : pickRest<false, false>(false, cmd.gradient);
     // (16.16 fixed point holds texel coordinates of pictures up to 16384 pixels.)
     sh.fast = !sh.gray && !cmd.gradient && sm.tw <= 16384 && sm.th <= 16384;
-#if !defined(__SSE2__)
-    sh.fast = sh.fast && !sm.textured;
-#endif
+    sh.fast = sh.fast && (!sm.textured || vectorsAllowed(SoftwareRasterizer::Vectors::Sse2));
     return sh;
 }
 
@@ -774,8 +751,8 @@ void drawUpright(const DrawCommand& cmd, const PixelRect& box, const Sampling& s
                  const Shading& sh, Texture2D& target) {
     const Vector2 o = cmd.origin, S = cmd.edgeS, T = cmd.edgeT;
     int c0 = 0, c1 = box.x1 - box.x0, r0 = 0, r1 = box.y1 - box.y0;
-    restrict((box.x0 + 0.5 - o.x) / S.x, 1.0 / S.x, c0, c1);
-    restrict((box.y0 + 0.5 - o.y) / T.y, 1.0 / T.y, r0, r1);
+    Along(1.0 / S.x).unit((box.x0 + 0.5 - o.x) / S.x, c0, c1);
+    Along(1.0 / T.y).unit((box.y0 + 0.5 - o.y) / T.y, r0, r1);
     if (c0 >= c1 || r0 >= r1) {
         return;
     }
@@ -788,47 +765,31 @@ void drawUpright(const DrawCommand& cmd, const PixelRect& box, const Sampling& s
     blitAxisAligned(q, sm.src, sh.tint, target);
 }
 
-// The inside of a span, with the widest registers the processor has.
-void interiorBilinear(uint32_t* row, int from, int to, const Source& src, int32_t x, int32_t y,
-                      int32_t dx, int32_t dy, __m128i tint, bool plainTint) {
-#if defined(NUV_RASTER_AVX2)
-    if (hasAvx2()) {
-        plainTint ? quadBilinear<false>(row, from, to, src, x, y, dx, dy, tint)
-                  : quadBilinear<true>(row, from, to, src, x, y, dx, dy, tint);
-        return;
-    }
-#endif
-    plainTint ? pairedBilinear<false>(row, from, to, src, x, y, dx, dy, tint)
-              : pairedBilinear<true>(row, from, to, src, x, y, dx, dy, tint);
-}
-
 // A span of a turned or sheared quad on the quick path: samples whose texels (and bilinear
 // neighbours) need no clamping fill the middle of the span; the few at its ends are clamped.
 void fastSpan(uint32_t* row, const Span& span, double fx, double fy, const Sampling& sm,
               __m128i tint, bool plainTint) {
-    auto fixed = [](double value) {
-        return static_cast<int32_t>(std::floor(value * 65536.0 + 0.5));
-    };
-    const Source& src = sm.src;
+    const TexelRegion& src = sm.src;
     int count = span.x1 - span.x0;
     int inMin = 0, inMax = count;
     // The margin covers the drift of the fixed-point steps along the span.
     double reach = sm.bilinear ? 1.0 : 0.0, margin = 0.002 + count * 1e-5;
-    keepWithin(fx, sm.fxPerX, src.minX + margin, src.maxX - reach + 1 - margin, inMin, inMax);
-    keepWithin(fy, sm.fyPerX, src.minY + margin, src.maxY - reach + 1 - margin, inMin, inMax);
+    Along(sm.fxPerX).within(fx, src.minX + margin, src.maxX - reach + 1 - margin, inMin, inMax);
+    Along(sm.fyPerX).within(fy, src.minY + margin, src.maxY - reach + 1 - margin, inMin, inMax);
     if (inMin >= inMax) {
         inMin = inMax = count;
     }
-    int32_t idx = fixed(sm.fxPerX), idy = fixed(sm.fyPerX);
+    int32_t idx = fixedPoint(sm.fxPerX), idy = fixedPoint(sm.fyPerX);
     auto run = [&](int from, int to, bool clamp) {
         if (from >= to) {
             return;
         }
-        int32_t ix = fixed(fx + from * sm.fxPerX), iy = fixed(fy + from * sm.fyPerX);
+        int32_t ix = fixedPoint(fx + from * sm.fxPerX), iy = fixedPoint(fy + from * sm.fyPerX);
         int a = span.x0 + from, b = span.x0 + to;
         if (sm.bilinear) {
-            clamp ? fastBilinear<true>(row, a, b, src, ix, iy, idx, idy, tint)
-                  : interiorBilinear(row, a, b, src, ix, iy, idx, idy, tint, plainTint);
+            clamp       ? fastBilinear<true>(row, a, b, src, ix, iy, idx, idy, tint)
+            : plainTint ? pairedBilinear<false>(row, a, b, src, ix, iy, idx, idy, tint)
+                        : pairedBilinear<true>(row, a, b, src, ix, iy, idx, idy, tint);
         } else {
             clamp ? fastNearest<true>(row, a, b, src, ix, iy, idx, idy, tint)
                   : fastNearest<false>(row, a, b, src, ix, iy, idx, idy, tint);
@@ -840,28 +801,89 @@ void fastSpan(uint32_t* row, const Span& span, double fx, double fy, const Sampl
 }
 #endif
 
+// A row's bilinear run for the eight-pixel kernel (AVX2): the pixels whose samples need no
+// clamping, between the clamped ones at its ends.
+TexelRun wideRun(uint32_t* row, const Span& span, double fx, double fy, const Sampling& sm,
+                 const Along& alongX, const Along& alongY) {
+    const TexelRegion& src = sm.src;
+    int count = span.x1 - span.x0;
+    int inMin = 0, inMax = count;
+    // The margin covers the drift of the fixed-point steps along the span.
+    double margin = 0.002 + count * 1e-5;
+    alongX.within(fx, src.minX + margin, src.maxX - margin, inMin, inMax);
+    alongY.within(fy, src.minY + margin, src.maxY - margin, inMin, inMax);
+    if (inMin >= inMax) {
+        inMin = inMax = 0;
+    }
+    return {row + span.x0, count, fixedPoint(fx), fixedPoint(fy), inMin, inMax};
+}
+
+// Where a row meets a quad: the pixels whose centres lie inside and the texel coordinates of
+// the first one's sample. False where the row misses the quad.
+struct RowSpans {
+    const DrawCommand& cmd;
+    const QuadInverse& inv;
+    const PixelRect& box;
+    const Sampling& sm;
+    Along alongS{inv.dsdx}, alongT{inv.dtdx};
+
+    bool at(int y, Span& span, double& fx, double& fy) const {
+        double px = box.x0 + 0.5 - cmd.origin.x, py = y + 0.5 - cmd.origin.y;
+        double s0 = px * inv.dsdx + py * inv.dsdy;
+        double t0 = px * inv.dtdx + py * inv.dtdy;
+        int kMin = 0, kMax = box.x1 - box.x0;
+        alongS.unit(s0, kMin, kMax);
+        alongT.unit(t0, kMin, kMax);
+        if (kMin >= kMax) {
+            return false;
+        }
+        span = {box.x0 + kMin, box.x0 + kMax, s0 + kMin * inv.dsdx, t0 + kMin * inv.dtdx};
+        fx = (cmd.u0 + span.s * sm.du) * sm.tw - sm.centre;
+        fy = (1 - (cmd.v0 + span.t * sm.dv)) * sm.th - sm.centre;
+        return true;
+    }
+};
+
+// A bilinear quad with the eight-pixel kernel (AVX2): its rows are set up first and drawn in
+// one call.
+void drawWideRows(const RowSpans& rows, const Shading& sh, Texture2D& target) {
+    const Sampling& sm = rows.sm;
+    const Along alongX(sm.fxPerX), alongY(sm.fyPerX);
+    static thread_local std::vector<TexelRun> runs;
+    runs.clear();
+    Span span;
+    double fx, fy;
+    for (int y = rows.box.y0; y < rows.box.y1; ++y) {
+        if (rows.at(y, span, fx, fy)) {
+            uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
+            runs.push_back(wideRun(row, span, fx, fy, sm, alongX, alongY));
+        }
+    }
+    const auto factor = [](uint32_t f) { return static_cast<uint16_t>(f); };
+    bilinearRunsAvx2(runs, {fixedPoint(sm.fxPerX), fixedPoint(sm.fyPerX)}, sm.src,
+                     {factor(sh.tint.r), factor(sh.tint.g), factor(sh.tint.b), factor(sh.tint.a)});
+}
+
 // Any quad, row by row: each row's span of pixels whose centres lie inside, then the quick
 // path for it or the general one.
 void drawRows(const DrawCommand& cmd, const QuadInverse& inv, const PixelRect& box,
               const Sampling& sm, const Shading& sh, Texture2D& target) {
-    const Vector2 o = cmd.origin;
+    const RowSpans rows{cmd, inv, box, sm};
+    if (sh.fast && sm.textured && sm.bilinear &&
+        vectorsAllowed(SoftwareRasterizer::Vectors::Avx2)) {
+        drawWideRows(rows, sh, target);
+        return;
+    }
 #if defined(__SSE2__)
     __m128i tint = tintLanes(sh.tint);
     bool plainTint = sh.tint.r == 256 && sh.tint.g == 256 && sh.tint.b == 256 && sh.tint.a == 256;
 #endif
+    Span span;
+    double fx, fy;
     for (int y = box.y0; y < box.y1; ++y) {
-        double px = box.x0 + 0.5 - o.x, py = y + 0.5 - o.y;
-        double s0 = px * inv.dsdx + py * inv.dsdy;
-        double t0 = px * inv.dtdx + py * inv.dtdy;
-        int kMin = 0, kMax = box.x1 - box.x0;
-        restrict(s0, inv.dsdx, kMin, kMax);
-        restrict(t0, inv.dtdx, kMin, kMax);
-        if (kMin >= kMax) {
+        if (!rows.at(y, span, fx, fy)) {
             continue;
         }
-        Span span{box.x0 + kMin, box.x0 + kMax, s0 + kMin * inv.dsdx, t0 + kMin * inv.dtdx};
-        double fx = (cmd.u0 + span.s * sm.du) * sm.tw - sm.centre;
-        double fy = (1 - (cmd.v0 + span.t * sm.dv)) * sm.th - sm.centre;
         uint32_t* row = target.data() + static_cast<ptrdiff_t>(y) * target.width();
         if (sh.fast && !sm.textured) {
             solidSpan(row, span, sh.solid);
@@ -907,6 +929,10 @@ void SoftwareRasterizer::execute(const DrawCommand& command, Texture2D& target) 
     } else {
         drawQuad(command, target);
     }
+}
+
+void SoftwareRasterizer::limitVectors(Vectors widest) {
+    widestVectors.store(widest, std::memory_order_relaxed);
 }
 
 void SoftwareRasterizer::draw(const DrawList& list, Texture2D& target) {

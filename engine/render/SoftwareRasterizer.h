@@ -18,6 +18,12 @@ class SoftwareRasterizer {
     static void draw(const DrawList& list, Texture2D& target);
     // Executes one command.
     static void execute(const DrawCommand& command, Texture2D& target);
+
+    // The widest vector instructions the quick paths may use: the processor's widest by
+    // default. Tests and benchmarks lower it to run the narrower paths (and, with None, the
+    // plain per-pixel one) on the same machine; the pictures agree.
+    enum class Vectors { None, Sse2, Avx2 };
+    static void limitVectors(Vectors widest);
 };
 
 }  // namespace engine::render

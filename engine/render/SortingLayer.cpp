@@ -1,6 +1,7 @@
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "engine/core/Statics.h"
@@ -9,7 +10,12 @@ namespace engine {
 namespace {
 constexpr const char* kDefault = "Default";
 
+// Outlives the table: a table made again after a reset must not pass for the old one.
+std::atomic<std::uint64_t> listChanged{1};
+
 struct LayerTable {
+    LayerTable() { listChanged.fetch_add(1, std::memory_order_relaxed); }
+
     std::vector<SortingLayer> ordered{{0, kDefault, 0}};
     std::map<std::string, int> idOfName{{kDefault, 0}};
     int nextId = 1;
@@ -52,6 +58,11 @@ void SortingLayer::setLayers(std::vector<std::string> names) {
         }
         t.ordered.push_back({it->second, name, static_cast<int>(t.ordered.size())});
     }
+    listChanged.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t SortingLayer::generation() {
+    return listChanged.load(std::memory_order_relaxed);
 }
 
 std::vector<SortingLayer> SortingLayer::layers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct SortingLayer {
 
     // Replaces the layer list (names in drawing order). Ids stay stable for a name.
     static void setLayers(std::vector<std::string> names);
+    // Changes whenever the list may have changed (set again, or forgotten with the engine's
+    // state), so that facts read from it can be kept until then.
+    static std::uint64_t generation();
     // Every layer in drawing order.
     static std::vector<SortingLayer> layers();
     // Id of the layer of this name; the Default layer's id (0) when there is none.

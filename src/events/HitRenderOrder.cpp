@@ -9,21 +9,9 @@
 #include "src/events/MouseEventComponent.h"
 
 namespace NuvUtils::Events {
-namespace {
 
-int sign(int difference) {
-    return (difference > 0) - (difference < 0);
-}
-
-}  // namespace
-
-int LayerRanks::of(const engine::Renderer& renderer) {
+int LayerRanks::read(const engine::Renderer& renderer) {
     int id = renderer.sortingLayerID();
-    for (int i = 0; i < count_; ++i) {
-        if (known_[i].first == id) {
-            return known_[i].second;
-        }
-    }
     int rank = HitRenderOrder::layerRank(renderer.sortingLayerName());
     if (count_ < kKnown) {
         known_[count_++] = {id, rank};
@@ -34,48 +22,9 @@ int LayerRanks::of(const engine::Renderer& renderer) {
 HitRenderOrder::HitRenderOrder(const engine::Collider2D* collider,
                                MouseEventTargets::Target* target, LayerRanks& ranks)
     : ranks_(&ranks) {
-    if (!collider) {
-        return;
+    if (collider) {
+        *this = HitRenderOrder(collider->gameObject(), target, ranks);
     }
-    hasCollider_ = true;
-    object_ = &collider->gameObject();
-    // Components leave the registry when they are destroyed.
-    hasEventComponent_ = target && !target->components().empty();
-    if (hasEventComponent_) {
-        renderer_ = target->renderer();
-    }
-}
-
-bool HitRenderOrder::newerThan(const HitRenderOrder& other) const {
-    // Instance ids grow with creation.
-    return object_ && other.object_ && object_->GetInstanceID() > other.object_->GetInstanceID();
-}
-
-int HitRenderOrder::compare(HitRenderOrder& other) {
-    if (!hasCollider_ || !other.hasCollider_) {
-        return sign(int(hasCollider_) - int(other.hasCollider_));
-    }
-    // Objects that can receive pointer events rank above those that cannot, whatever is drawn
-    // on top: a decoration never blocks a button below it.
-    if (!hasEventComponent_ || !other.hasEventComponent_) {
-        return sign(int(hasEventComponent_) - int(other.hasEventComponent_));
-    }
-    if (renderer_ && other.renderer_) {
-        int a = rank();
-        int b = other.rank();
-        if (a != b) {
-            return a < b ? -1 : 1;
-        }
-        return sign(renderer_->sortingOrder - other.renderer_->sortingOrder);
-    }
-    return sign(int(renderer_ != nullptr) - int(other.renderer_ != nullptr));
-}
-
-int HitRenderOrder::rank() {
-    if (!rank_) {
-        rank_ = ranks_->of(*renderer_);
-    }
-    return *rank_;
 }
 
 int HitRenderOrder::layerRank(const std::string& sortingLayerName) {

@@ -10,10 +10,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
 #include "src/events/HitRenderOrder.h"
 #include "src/events/MouseEventComponent.h"
 #include "src/events/MouseEventTargets.h"
 #include "src/events/MouseState.h"
+#include "src/events/TopHitPick.h"
 
 namespace NuvUtils::Events {
 namespace {
@@ -164,7 +166,11 @@ void MouseEventProccessor::hover(FrameHits& hits) {
     }
 }
 
-MouseEventProccessor::Hit MouseEventProccessor::getHit(FrameHits& hits) const {
+engine::Collider2D* MouseEventProccessor::topHit(engine::Vector3 position) {
+    return searchTop(position).collider;
+}
+
+MouseEventProccessor::Hit MouseEventProccessor::getHit(FrameHits& hits) {
     if (hits.searched && hits.generation == MouseEventTargets::generation()) {
         if (!hits.hadTop) {
             return {};
@@ -183,16 +189,6 @@ MouseEventProccessor::Hit MouseEventProccessor::getHit(FrameHits& hits) const {
     return top;
 }
 
-namespace {
-// Whether the physics query's order (nearest first, then the older collider) puts `a` first.
-bool givenFirst(const engine::RaycastHit2D& a, const engine::RaycastHit2D& b) {
-    if (a.distance != b.distance) {
-        return a.distance < b.distance;
-    }
-    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
-}
-}  // namespace
-
 MouseEventProccessor::Hit MouseEventProccessor::searchTop(engine::Vector3 position) {
     Hit top;
     top.generation = MouseEventTargets::generation();
@@ -201,32 +197,13 @@ MouseEventProccessor::Hit MouseEventProccessor::searchTop(engine::Vector3 positi
         return top;
     }
     engine::Ray ray = camera->ScreenPointToRay(position);
-    // Only the top hit is wanted, so the hits come unsorted (into storage kept between frames)
-    // and are ranked here in one pass.
-    static thread_local std::vector<engine::RaycastHit2D> found;
-    engine::Physics2D::RaycastAllUnsorted(ray.origin.xy(), ray.direction.xy(), found);
-    LayerRanks ranks;
-    HitRenderOrder topOrder;
-    const engine::RaycastHit2D* topHit = nullptr;
-    for (const engine::RaycastHit2D& hit : found) {
-        engine::Collider2D* collider = hit.collider;
-        MouseEventTargets::Target* target = MouseEventTargets::find(collider->gameObject());
-        HitRenderOrder order(collider, target, ranks);
-        bool wins = !topHit;
-        if (!wins) {
-            int c = order.compare(topOrder);
-            // Equal ranks go to the newer object; two colliders of one object to the one the
-            // physics query gives first (nearer, then older).
-            wins = c > 0 || (c == 0 && (order.newerThan(topOrder) ||
-                                        (!topOrder.newerThan(order) && givenFirst(hit, *topHit))));
-        }
-        if (wins) {
-            top.collider = collider;
-            top.target = target;
-            topOrder = order;
-            topHit = &hit;
-        }
-    }
+    // Only the top hit is wanted: the query tells the hits one by one to the pick, unsorted
+    // and without a list.
+    layerRanks_.keepFor(engine::SortingLayer::generation());
+    TopHitPick pick(colliderTargets_, layerRanks_);
+    engine::Physics2D::RaycastAllUnsorted(ray.origin.xy(), ray.direction.xy(), pick);
+    top.collider = pick.collider();
+    top.target = pick.target();
     return top;
 }
 
@@ -250,8 +227,7 @@ void MouseEventProccessor::deliver(const engine::GameObject& target, MouseEventT
     // Listeners may add or destroy components while the event goes round.
     const auto& listed = entry->components();
     if (listed.size() == 1) {
-        engine::Ref<MouseEventComponent> only = listed.front();
-        deliverTo(only.get(), type);
+        deliverTo(listed.front().get(), type);  // nothing of the list is read after the call
         return;
     }
     std::vector<engine::Ref<MouseEventComponent>> receivers = listed;

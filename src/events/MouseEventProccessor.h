@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "src/events/ColliderTargets.h"
+#include "src/events/HitRenderOrder.h"
 #include "src/events/IMouseEventSystem.h"
 #include "src/events/MouseEventComponent.h"
 #include "src/events/MouseEventType.h"
@@ -59,6 +61,9 @@ class MouseEventProccessor : public engine::Component, public IPointerCapture {
     // Processes the pointer at a screen point; with a touch its phase gives the button state,
     // otherwise the platform pointer does.
     void CheckPosition(engine::Vector3 position, const engine::Touch* touch = nullptr);
+    // The collider a frame at this screen point would give its events to first (the top hit,
+    // before any listener runs), or null.
+    engine::Collider2D* topHit(engine::Vector3 position);
 
     // Render order of two hits: -1 when `a` is drawn below `b`, 1 above, 0 when equal.
     // Throws FormatError for a sorting layer name without a number (other than "Default").
@@ -76,9 +81,9 @@ class MouseEventProccessor : public engine::Component, public IPointerCapture {
 
     static MouseEventProccessor* createInstance();
     // The hit drawn on top, or an empty hit.
-    Hit getHit(FrameHits& hits) const;
+    Hit getHit(FrameHits& hits);
     // Casts the pointer into the scene and ranks what it meets; the newest object wins ties.
-    static Hit searchTop(engine::Vector3 position);
+    Hit searchTop(engine::Vector3 position);
     static bool checkHit(const engine::Collider2D* hit);
     // Sends an event to every event component of an object that may receive it.
     void deliver(const engine::GameObject& target, MouseEventType type, const Hit& found) const;
@@ -89,6 +94,9 @@ class MouseEventProccessor : public engine::Component, public IPointerCapture {
 
     bool captureEvents_ = true;
     MouseEventFilterDelegate mouseEventFilter_;
+    // What is known of the colliders hit so far, so that ranking a hit looks nothing up.
+    ColliderTargets colliderTargets_;
+    LayerRanks layerRanks_;
 };
 
 }  // namespace NuvUtils::Events

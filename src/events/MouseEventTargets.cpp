@@ -10,9 +10,14 @@
 namespace NuvUtils::Events {
 namespace {
 
+// Outlives the registry (forgotten with the engine's state), so that a registry made again
+// never repeats a generation that facts were kept under.
+std::uint64_t registryGeneration = 1;
+
 struct Registry {
+    Registry() { ++registryGeneration; }
+    ~Registry() { ++registryGeneration; }
     std::unordered_map<const engine::GameObject*, MouseEventTargets::Target> targets;
-    std::uint64_t generation = 1;
 };
 
 Registry& registry() {
@@ -30,12 +35,9 @@ MouseEventComponent* MouseEventTargets::Target::first() const {
     return nullptr;
 }
 
-engine::Renderer* MouseEventTargets::Target::renderer() {
+void MouseEventTargets::Target::findRenderer() {
     // Components are only ever appended, so the first renderer stays first until it goes.
-    if (!renderer_) {
-        renderer_ = object_->GetComponent<engine::Renderer>();
-    }
-    return renderer_.get();
+    renderer_ = object_->GetComponent<engine::Renderer>();
 }
 
 void MouseEventTargets::add(MouseEventComponent& component) {
@@ -54,7 +56,7 @@ void MouseEventTargets::add(MouseEventComponent& component) {
         }
     }
     target.components_ = std::move(ordered);
-    ++r.generation;
+    ++registryGeneration;
 }
 
 void MouseEventTargets::remove(MouseEventComponent& component) {
@@ -71,7 +73,7 @@ void MouseEventTargets::remove(MouseEventComponent& component) {
     if (list.empty()) {
         r.targets.erase(it);
     }
-    ++r.generation;
+    ++registryGeneration;
 }
 
 MouseEventTargets::Target* MouseEventTargets::find(const engine::GameObject& object) {
@@ -81,7 +83,7 @@ MouseEventTargets::Target* MouseEventTargets::find(const engine::GameObject& obj
 }
 
 std::uint64_t MouseEventTargets::generation() {
-    return registry().generation;
+    return registryGeneration;
 }
 
 }  // namespace NuvUtils::Events

@@ -33,10 +33,16 @@ class MouseEventTargets {
         // The first of them still alive, or null.
         MouseEventComponent* first() const;
         // The object's first renderer (looked up again once the one found is gone), or null.
-        engine::Renderer* renderer();
+        engine::Renderer* renderer() {
+            if (!renderer_) {
+                findRenderer();
+            }
+            return renderer_.get();
+        }
 
       private:
         friend class MouseEventTargets;
+        void findRenderer();
         const engine::GameObject* object_;
         std::vector<engine::Ref<MouseEventComponent>> components_;
         engine::Ref<engine::Renderer> renderer_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <vector>
 
 namespace NuvUtils::Common::Logging {
 
@@ -27,14 +29,17 @@ class EntryCommitter {
     // Whether a file is held.
     bool IsOpen() const { return fd_.load() >= 0; }
 
-    // Writes `entry` (from any thread). 0 when it reached the operating system or no file is
-    // held; otherwise the error number of the failed write.
-    int Commit(std::string entry);
+    // Writes `entry` (from any thread); its bytes are not copied and must stay put until the call
+    // returns. 0 when it reached the operating system or no file is held; otherwise the error
+    // number of the failed write.
+    int Commit(std::string_view entry);
 
   private:
-    // One entry waiting to be written; it lives on its committing thread's stack until done.
-    struct Node {
-        std::string bytes;
+    // One entry waiting to be written; it lives on its committing thread's stack until done, on
+    // a cache line of its own so that its thread can watch it without disturbing the others.
+    struct alignas(64) Node {
+        const char* data = nullptr;
+        std::size_t size = 0;
         Node* next = nullptr;
         // 0 while waiting; then 1 + the error number (1: written).
         std::atomic<int> outcome{0};
@@ -42,21 +47,37 @@ class EntryCommitter {
 
     // Takes the lead, waiting while another thread holds it.
     void lead();
+    // Tries to take the lead without waiting.
+    bool tryLead();
     // Gives the lead up and wakes the waiting threads.
     void handOff();
-    // Returns once `node` is done or the lead may have changed hands since `seen`.
-    void awaitChange(const Node& node, std::uint32_t seen);
+    // Wakes the threads asleep in awaitTurn or lead, if any.
+    void announceChange();
+    // Returns once `node` is done or the lead is free.
+    void awaitTurn(const Node& node);
     // Writes every queued entry in order; false when none was queued. Called by the leader.
     bool writeQueued();
-    // Writes the chain (oldest first) and marks every entry with its outcome.
-    void writeChain(Node* oldest);
-    void writeOne(int fd, Node& node);
+    // The groups a leader writes after the one that carried its own entry.
+    void writeFollowing();
+    // Writes group_ (oldest first) and marks every entry with its outcome.
+    void writeGroup();
+    // Writes `count` entries, at most kRun, in as few calls as the system takes; `error` is set
+    // by the first failed write, and later entries then fail alike.
+    static void writeRun(int fd, Node* const* nodes, int count, int& error);
 
-    std::atomic<Node*> queue_{nullptr};  // newest first
-    std::atomic<bool> leading_{false};
-    // Counts lead hand-offs and written groups; waiting threads wait for it to change.
-    std::atomic<std::uint32_t> changes_{0};
-    std::atomic<int> fd_{-1};
+    // Each on a line of its own: the queue takes every thread's entry, the lead flag is watched
+    // by the waiting threads, the wake-up words are touched once a group, and the file is read
+    // by every commit.
+    alignas(64) std::atomic<Node*> queue_{nullptr};  // newest first
+    alignas(64) std::atomic<bool> leading_{false};
+    // Bumped when something a sleeping thread waits for changes while one sleeps; the word the
+    // sleepers sleep on.
+    alignas(64) std::atomic<std::uint32_t> changes_{0};
+    // Threads asleep on changes_: without any, a change wakes nobody and costs no system call.
+    std::atomic<int> sleepers_{0};
+    alignas(64) std::atomic<int> fd_{-1};
+    // The group being written; only the leader touches it.
+    alignas(64) std::vector<Node*> group_;
 };
 
 }  // namespace NuvUtils::Common::Logging

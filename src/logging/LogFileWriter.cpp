@@ -27,15 +27,50 @@ bool isBlank(const std::string& text) {
                        [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-std::string upperInvariant(const std::string& text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
+// Culture-independent: only ASCII letters change.
+char upperInvariant(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Entries are built in a buffer of the thread's own, reused from entry to entry. A write may
+// come back to this thread while an entry is being built (a failure report captured from the
+// console), so a buffer in use is never lent twice.
+class EntryBuffer {
+  public:
+    EntryBuffer() : lent_(!state().inUse) {
+        if (lent_) {
+            state().inUse = true;
+            state().text.clear();
         }
     }
-    return out;
-}
+    ~EntryBuffer() {
+        if (lent_) {
+            // One huge entry must not keep its memory for the thread's lifetime.
+            if (state().text.capacity() > kKeptCapacity) {
+                std::string().swap(state().text);
+            }
+            state().inUse = false;
+        }
+    }
+    EntryBuffer(const EntryBuffer&) = delete;
+    EntryBuffer& operator=(const EntryBuffer&) = delete;
+
+    std::string& text() { return lent_ ? state().text : own_; }
+
+  private:
+    static constexpr size_t kKeptCapacity = 64 * 1024;
+    struct State {
+        std::string text;
+        bool inUse = false;
+    };
+    static State& state() {
+        thread_local State s;
+        return s;
+    }
+
+    bool lent_;
+    std::string own_;
+};
 
 }  // namespace
 
@@ -92,14 +127,20 @@ std::string LogFileWriter::WriteTag(const Tags& tags, const LogMessage& message)
     if (tags.empty()) {
         return message.text();
     }
-    std::string out;
+    std::string_view text = message.textView();
+    size_t size = text.size() + 1;
     for (const auto& tag : tags) {
-        out += "[";
-        out += upperInvariant(tag);
-        out += "]";
+        size += tag.size() + 2;
     }
-    out += " ";
-    out += message.text();
+    std::string out(size, ' ');
+    char* at = out.data();
+    for (const auto& tag : tags) {
+        *at++ = '[';
+        at = std::transform(tag.begin(), tag.end(), at, upperInvariant);
+        *at++ = ']';
+    }
+    ++at;  // the space
+    std::copy(text.begin(), text.end(), at);
     return out;
 }
 
@@ -211,18 +252,17 @@ void LogFileWriter::Write(const std::string& text) {
     if (!isUsable_) {
         return;
     }
-    std::string stack = StackTrace::Current();
-    std::string entry;
-    entry.reserve(text.size() + stack.size() + 16);
+    EntryBuffer buffer;
+    std::string& entry = buffer.text();
     entry += '[';
     entry += LogClock::timeOfDay(LogClock::now());
     entry += ']';
     entry += text;
     entry += '\n';
-    entry += stack;
+    StackTrace::AppendCurrent(entry);
     entry += "\n\n";
 
-    int error = file_.Commit(std::move(entry));
+    int error = file_.Commit(entry);
     if (error == 0) {
         return;
     }

@@ -41,6 +41,10 @@ class LogMessage {
     bool hasValue() const { return text_.has_value(); }
     // The message's text form, or "null" when there is none.
     std::string text() const { return text_ ? *text_ : std::string("null"); }
+    // The same without a copy, valid while the message lives.
+    std::string_view textView() const {
+        return text_ ? std::string_view(*text_) : std::string_view("null");
+    }
 
   private:
     std::optional<std::string> text_;

@@ -22,6 +22,44 @@ Slot& slot() {
     static Slot* s = new Slot();  // outlives static destruction: other threads may still log
     return *s;
 }
+
+// The tag list of a one-tag call, lent from the thread's own: messages are logged at high rates,
+// and making a list would cost an allocation each time. A dispatch may come back to this thread
+// (a logger that writes to the console), so a list in use is never lent twice.
+class OneTag {
+  public:
+    explicit OneTag(const std::string& tag) : lent_(!state().inUse) {
+        if (lent_) {
+            state().inUse = true;
+            state().tags.resize(1);
+            state().tags[0] = tag;
+        } else {
+            own_.push_back(tag);
+        }
+    }
+    ~OneTag() {
+        if (lent_) {
+            state().inUse = false;
+        }
+    }
+    OneTag(const OneTag&) = delete;
+    OneTag& operator=(const OneTag&) = delete;
+
+    const Tags& tags() const { return lent_ ? state().tags : own_; }
+
+  private:
+    struct State {
+        Tags tags;
+        bool inUse = false;
+    };
+    static State& state() {
+        thread_local State s;
+        return s;
+    }
+
+    bool lent_;
+    Tags own_;
+};
 }  // namespace
 
 // Listener of the engine's log stream. It holds the registry weakly, so a registry that has been
@@ -43,7 +81,9 @@ class NUVLogger::CaptureHandler {
     std::weak_ptr<NUVLogger> registry_;
 };
 
-NUVLogger::NUVLogger() : loggers_(std::make_shared<const LoggerList>()) {}
+NUVLogger::NUVLogger() {
+    publish({});
+}
 
 NUVLogger::~NUVLogger() {
     if (logStreamToken_ != 0) {
@@ -94,11 +134,16 @@ NUVLogger& NUVLogger::Instance() {
 }
 
 std::vector<std::shared_ptr<AbstractLogger>> NUVLogger::Loggers() const {
-    return *snapshot();
+    return snapshot();
 }
 
-std::shared_ptr<const NUVLogger::LoggerList> NUVLogger::snapshot() const {
-    return loggers_.load(std::memory_order_acquire);
+const NUVLogger::LoggerList& NUVLogger::snapshot() const {
+    return *loggers_.load(std::memory_order_acquire);
+}
+
+void NUVLogger::publish(LoggerList list) {
+    published_.push_back(std::make_unique<const LoggerList>(std::move(list)));
+    loggers_.store(published_.back().get(), std::memory_order_release);
 }
 
 void NUVLogger::RegisterLogger(std::shared_ptr<AbstractLogger> logger) {
@@ -113,12 +158,12 @@ void NUVLogger::registerLogger(std::shared_ptr<AbstractLogger> logger) {
     bool duplicate = false;
     {
         std::lock_guard lock(loggersMutex_);
-        auto list = loggers_.load();
-        duplicate = std::find(list->begin(), list->end(), logger) != list->end();
+        const LoggerList& list = snapshot();
+        duplicate = std::find(list.begin(), list.end(), logger) != list.end();
         if (!duplicate) {
-            auto next = std::make_shared<LoggerList>(*list);
-            next->push_back(std::move(logger));
-            loggers_.store(std::move(next));
+            LoggerList next = list;
+            next.push_back(std::move(logger));
+            publish(std::move(next));
         }
     }
     if (duplicate) {
@@ -140,12 +185,12 @@ void NUVLogger::removeLogger(const std::shared_ptr<AbstractLogger>& logger) {
     bool removed = false;
     {
         std::lock_guard lock(loggersMutex_);
-        auto list = loggers_.load();
-        auto it = std::find(list->begin(), list->end(), logger);
-        if (it != list->end()) {
-            auto next = std::make_shared<LoggerList>(*list);
-            next->erase(next->begin() + (it - list->begin()));
-            loggers_.store(std::move(next));
+        const LoggerList& list = snapshot();
+        auto it = std::find(list.begin(), list.end(), logger);
+        if (it != list.end()) {
+            LoggerList next = list;
+            next.erase(next.begin() + (it - list.begin()));
+            publish(std::move(next));
             removed = true;
         }
     }
@@ -157,8 +202,7 @@ void NUVLogger::removeLogger(const std::shared_ptr<AbstractLogger>& logger) {
 // ---- dispatch -----------------------------------------------------------------------------
 
 void NUVLogger::LogError(const LogMessage& message, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogError(tags, message);
         }
@@ -166,16 +210,14 @@ void NUVLogger::LogError(const LogMessage& message, const Tags& tags, bool isCap
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context, const Tags& tags,
                          bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogError(tags, message, context);
         }
     }
 }
 void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogWarning(tags, message);
         }
@@ -183,16 +225,14 @@ void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags, bool isC
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context,
                            const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogWarning(tags, message, context);
         }
     }
 }
 void NUVLogger::Log(const LogMessage& message, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->Log(tags, message);
         }
@@ -200,16 +240,14 @@ void NUVLogger::Log(const LogMessage& message, const Tags& tags, bool isCapture)
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context, const Tags& tags,
                     bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->Log(tags, message, context);
         }
     }
 }
 void NUVLogger::LogException(ExceptionRef exception, const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogException(tags, exception);
         }
@@ -217,8 +255,7 @@ void NUVLogger::LogException(ExceptionRef exception, const Tags& tags, bool isCa
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context,
                              const Tags& tags, bool isCapture) {
-    auto loggers = snapshot();
-    for (const auto& logger : *loggers) {
+    for (const auto& logger : snapshot()) {
         if (logger->CanHandle(tags, isCapture)) {
             logger->LogException(tags, exception, context);
         }
@@ -250,11 +287,11 @@ void NUVLogger::OnLogMessageReceived(const std::string& message, const std::stri
 // ---- class-wide forms ---------------------------------------------------------------------
 
 void NUVLogger::LogError(const LogMessage& message, const std::string& tag) {
-    current().LogError(message, Tags{tag}, false);
+    current().LogError(message, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogError(const LogMessage& message, const engine::Object* context,
                          const std::string& tag) {
-    current().LogError(message, context, Tags{tag}, false);
+    current().LogError(message, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogError(const LogMessage& message, const Tags& tags) {
     current().LogError(message, tags, false);
@@ -271,11 +308,11 @@ void NUVLogger::LogError(const LogMessage& message, const engine::Object* contex
 }
 
 void NUVLogger::LogWarning(const LogMessage& message, const std::string& tag) {
-    current().LogWarning(message, Tags{tag}, false);
+    current().LogWarning(message, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* context,
                            const std::string& tag) {
-    current().LogWarning(message, context, Tags{tag}, false);
+    current().LogWarning(message, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogWarning(const LogMessage& message, const Tags& tags) {
     current().LogWarning(message, tags, false);
@@ -292,11 +329,11 @@ void NUVLogger::LogWarning(const LogMessage& message, const engine::Object* cont
 }
 
 void NUVLogger::Log(const LogMessage& message, const std::string& tag) {
-    current().Log(message, Tags{tag}, false);
+    current().Log(message, OneTag(tag).tags(), false);
 }
 void NUVLogger::Log(const LogMessage& message, const engine::Object* context,
                     const std::string& tag) {
-    current().Log(message, context, Tags{tag}, false);
+    current().Log(message, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::Log(const LogMessage& message, const Tags& tags) {
     current().Log(message, tags, false);
@@ -312,11 +349,11 @@ void NUVLogger::Log(const LogMessage& message, const engine::Object* context) {
 }
 
 void NUVLogger::LogException(ExceptionRef exception, const std::string& tag) {
-    current().LogException(exception, Tags{tag}, false);
+    current().LogException(exception, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const engine::Object* context,
                              const std::string& tag) {
-    current().LogException(exception, context, Tags{tag}, false);
+    current().LogException(exception, context, OneTag(tag).tags(), false);
 }
 void NUVLogger::LogException(ExceptionRef exception, const Tags& tags) {
     current().LogException(exception, tags, false);

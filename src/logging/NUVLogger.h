@@ -115,14 +115,19 @@ class NUVLogger {
     // The registry for class-wide calls: read without a lock once made. Class-wide resets
     // (tests, a second run) must not race with logging on other threads.
     static NUVLogger& current();
-    std::shared_ptr<const LoggerList> snapshot() const;
+    const LoggerList& snapshot() const;
+    // Makes `list` the one dispatch reads. Called under loggersMutex_.
+    void publish(LoggerList list);
     void registerLogger(std::shared_ptr<AbstractLogger> logger);
     void removeLogger(const std::shared_ptr<AbstractLogger>& logger);
 
-    // Registration is rare and dispatch frequent: dispatch reads an immutable snapshot that
-    // registration replaces (registrations are serialised by the mutex).
+    // Registration is rare (start-up) and dispatch frequent, from many threads at once: dispatch
+    // reads the current list through a plain pointer, counting no references that every
+    // dispatching thread would contend for. Registration publishes a new list; the lists
+    // published before are kept while the registry lives, as a dispatch may still walk one.
     std::mutex loggersMutex_;
-    std::atomic<std::shared_ptr<const LoggerList>> loggers_;
+    std::vector<std::unique_ptr<const LoggerList>> published_;
+    std::atomic<const LoggerList*> loggers_{nullptr};
     int logStreamToken_ = 0;
 };
 

@@ -191,12 +191,12 @@ std::string textOf(ThreadCache& c, const Chain& chain) {
     }
     return text;
 }
-}  // namespace
 
 // Unwinding through the call-frame information costs a few hundred nanoseconds a frame; a stack
-// met before is recognised from its return-address slots instead and its text reused.
-__attribute__((noinline)) std::string StackTrace::Current() {
-    auto place = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+// met before is recognised from its return-address slots instead and its text reused. Inlined
+// into each capturing function, so that the capture's frame is the one that calls it.
+__attribute__((always_inline)) inline const std::string& captureText(uintptr_t place,
+                                                                     std::string& uncached) {
     ThreadCache& c = cache();
     auto known = c.chains.find(place);
     if (known != c.chains.end()) {
@@ -214,7 +214,8 @@ __attribute__((noinline)) std::string StackTrace::Current() {
     chain.text = textOf(c, chain);
     bool cacheable = chain.ips.size() < kMaxFrames && slotsHold(chain);
     if (!cacheable) {
-        return chain.text;
+        uncached = std::move(chain.text);
+        return uncached;
     }
     if (c.chains.size() >= kMaxCachedPlaces && known == c.chains.end()) {
         c.chains.clear();
@@ -225,6 +226,19 @@ __attribute__((noinline)) std::string StackTrace::Current() {
     }
     candidates.push_back(std::move(chain));
     return candidates.back().text;
+}
+}  // namespace
+
+__attribute__((noinline)) std::string StackTrace::Current() {
+    std::string uncached;
+    const std::string& text =
+        captureText(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)), uncached);
+    return &text == &uncached ? std::move(uncached) : text;
+}
+
+__attribute__((noinline)) void StackTrace::AppendCurrent(std::string& out) {
+    std::string uncached;
+    out += captureText(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)), uncached);
 }
 
 bool StackTrace::IsLoggingFrame(std::string_view name) {

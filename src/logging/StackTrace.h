@@ -14,6 +14,8 @@ class StackTrace {
   public:
     // The current stack, frames joined by line feeds.
     static std::string Current();
+    // Appends the current stack to `out`, as Current() gives it.
+    static void AppendCurrent(std::string& out);
     // Whether a demangled function name belongs to the logging code: a function of
     // NuvUtils::Common::Logging, or a standard-library wrapper instantiated for one.
     static bool IsLoggingFrame(std::string_view functionName);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,12 @@
 #include <vector>
 
 #include "NuvRun.h"
+#include "engine/render/Texture2D.h"
+
+#ifdef NUV_HAS_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
 
 extern char** environ;
 
@@ -81,6 +88,79 @@ struct VirtualDisplay {
     std::string name;  // empty when no display could start
 };
 
+// The environment of a product run in a real X11 window on `display`, for as long as it lives.
+// The suite runs on SDL's off-screen driver; these runs open real windows.
+class RealWindowEnvironment {
+  public:
+    RealWindowEnvironment(const std::string& display, const std::string& dir) {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        suiteDriver_ = driver ? driver : "";
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("NUV_DOCUMENTS_DIR", (dir + "/documents").c_str(), 1);
+        setenv("NUV_APPDATA_DIR", (dir + "/appdata").c_str(), 1);
+    }
+    ~RealWindowEnvironment() {
+        unsetenv("DISPLAY");
+        if (suiteDriver_.empty()) {
+            unsetenv("SDL_VIDEODRIVER");
+        } else {
+            setenv("SDL_VIDEODRIVER", suiteDriver_.c_str(), 1);
+        }
+        unsetenv("NUV_DOCUMENTS_DIR");
+        unsetenv("NUV_APPDATA_DIR");
+    }
+    RealWindowEnvironment(const RealWindowEnvironment&) = delete;
+    RealWindowEnvironment& operator=(const RealWindowEnvironment&) = delete;
+
+  private:
+    std::string suiteDriver_;
+};
+
+// The picture on a display's screen: 0xRRGGBB values, rows from the top.
+struct ScreenPicture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+};
+
+#ifdef NUV_HAS_X11
+// Reads the whole screen of an X display (empty when it cannot).
+ScreenPicture grabScreen(const std::string& name) {
+    ScreenPicture picture;
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display) {
+        return picture;
+    }
+    ::Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image) {
+        picture.width = attributes.width;
+        picture.height = attributes.height;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                unsigned long p = XGetPixel(image, x, y);
+                auto channel = [p](unsigned long mask) {
+                    int shift = 0;
+                    while (mask && !(mask & 1)) {
+                        mask >>= 1;
+                        ++shift;
+                    }
+                    return static_cast<uint32_t>((p >> shift) & mask);
+                };
+                picture.rgb.push_back(channel(image->red_mask) << 16 |
+                                      channel(image->green_mask) << 8 | channel(image->blue_mask));
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return picture;
+}
+#endif
+
 bool traceHas(const std::string& path, const std::string& text, int times = 1) {
     std::ifstream in(path);
     std::string line;
@@ -125,12 +205,7 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
                             "until-scene Interface_Capitol 120\nframes 30\n"
                             "screenshot " +
                                 shot + "\nframes 1\nquit\n");
-    setenv("DISPLAY", display.name.c_str(), 1);
-    // The suite runs on SDL's off-screen driver; this run is a real X11 window.
-    std::string suiteDriver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("NUV_DOCUMENTS_DIR", (dir.path + "/documents").c_str(), 1);
-    setenv("NUV_APPDATA_DIR", (dir.path + "/appdata").c_str(), 1);
+    RealWindowEnvironment environment(display.name, dir.path);
     NuvRun run;
     std::thread product([&] {
         run = NuvRun::start(
@@ -154,20 +229,73 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
         }
     }
     product.join();
-    unsetenv("DISPLAY");
-    if (suiteDriver.empty()) {
-        unsetenv("SDL_VIDEODRIVER");
-    } else {
-        setenv("SDL_VIDEODRIVER", suiteDriver.c_str(), 1);
-    }
-    unsetenv("NUV_DOCUMENTS_DIR");
-    unsetenv("NUV_APPDATA_DIR");
     ASSERT_TRUE(menuShown) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(traceHas(trace, "\"name\":\"Interface_Capitol\",\"event\":\"loaded\""));
     // A frame of one colour compresses to a few kilobytes; the chapter screen does not.
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 30000u) << "the window's picture is blank";
+}
+
+// What the product draws reaches the real window: once the menu stands still, the virtual
+// display's screen shows the picture of the product's own screenshot, pixel for pixel.
+TEST(RealWindow, TheScreenShowsWhatTheProductDraws) {
+#ifndef NUV_HAS_X11
+    GTEST_SKIP() << "built without the X11 library: the screen cannot be read";
+#else
+    TempDir dir;
+    std::string content = LocalBuiltContent(dir);
+    if (content.empty()) {
+        GTEST_SKIP() << "the content tools did not run in this build: no generated pictures";
+    }
+    VirtualDisplay display;
+    if (display.name.empty()) {
+        GTEST_SKIP() << "Xvfb could not start a virtual display here";
+    }
+    std::string shot = dir.path + "/menu.png";
+    auto script =
+        dir.write("menu.script", "frames 90\nscreenshot " + shot + "\nframes 600\nquit\n");
+    RealWindowEnvironment environment(display.name, dir.path);
+    NuvRun run;
+    std::thread product([&] {
+        run = NuvRun::start(
+            {"--content", content, "--data-dir", dir.path + "/data", "--scene", "Interface",
+             "--window", "1280x720", "--script", script, "disable_connectivity"},
+            NuvRun::Limits::within(150));
+    });
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(shot) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // The picture file written in whole, and the window given the frames since.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ScreenPicture screen = grabScreen(display.name);
+    product.join();
+    ASSERT_TRUE(fs::exists(shot)) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::string error;
+    auto drawn = engine::Texture2D::FromFile(shot, &error);
+    ASSERT_TRUE(drawn) << error;
+    ASSERT_EQ(screen.width, drawn->width());
+    ASSERT_EQ(screen.height, drawn->height());
+    int differing = 0;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            engine::Color c = drawn->GetPixel(x, drawn->height() - 1 - y);
+            uint32_t s = screen.rgb[static_cast<size_t>(y) * screen.width + x];
+            float shown[3] = {(s >> 16 & 0xFF) / 255.0f, (s >> 8 & 0xFF) / 255.0f,
+                              (s & 0xFF) / 255.0f};
+            float want[3] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k) {
+                if (std::fabs(shown[k] - want[k]) > 3.0f / 255) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the screen unlike the product's picture";
+#endif
 }
 
 }  // namespace

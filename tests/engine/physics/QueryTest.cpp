@@ -122,6 +122,47 @@ TEST_F(PhysicsQuery, UnsortedLineCastGivesTheSameHitsIntoTheCallersBuffer) {
     EXPECT_THAT(buffer, IsEmpty()) << "a refused cast leaves no stale hits";
 }
 
+// Writes down what a visiting query tells it.
+class HitList : public ColliderVisitor {
+  public:
+    void visit(Collider2D& collider, float distance) override {
+        RaycastHit2D hit;
+        hit.collider = &collider;
+        hit.distance = distance;
+        hits.push_back(hit);
+    }
+    std::vector<RaycastHit2D> hits;
+};
+
+TEST_F(PhysicsQuery, VisitingLineCastTellsEachHitOnceWithItsDistance) {
+    boxAt("Holding", {0, 0, 0}, {2, 2});
+    boxAt("AlsoHolding", {0.5f, 0, 0}, {2, 2}, /*trigger*/ true);
+    boxAt("Ahead", {3, 0, 0});
+    boxAt("Behind", {-3, 0, 0});
+    for (Vector2 direction : {Vector2{1, 0}, Vector2{0, 0}, Vector2{-2, 0}}) {
+        SCOPED_TRACE(direction.x);
+        auto sorted = Physics2D::RaycastAll({0.2f, 0}, direction);
+        HitList visited;
+        Physics2D::RaycastAllUnsorted({0.2f, 0}, direction, visited);
+        EXPECT_THAT(names(visited.hits), ::testing::UnorderedElementsAreArray(names(sorted)));
+        for (const RaycastHit2D& hit : visited.hits) {
+            auto same = std::find_if(sorted.begin(), sorted.end(), [&](const RaycastHit2D& s) {
+                return s.collider == hit.collider;
+            });
+            ASSERT_NE(same, sorted.end());
+            EXPECT_EQ(hit.distance, same->distance);
+        }
+    }
+    for (float refused : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        HitList visited;
+        Physics2D::RaycastAllUnsorted({0.2f, 0}, {1, 0}, visited, refused);
+        EXPECT_THAT(visited.hits, IsEmpty());
+    }
+    HitList visited;
+    Physics2D::RaycastAllUnsorted({std::numeric_limits<float>::infinity(), 0}, {0, 0}, visited);
+    EXPECT_THAT(visited.hits, IsEmpty());
+}
+
 TEST_F(PhysicsQuery, ZeroDirectionFindsTheCollidersAtThePoint) {
     // What a pointer test does with an orthographic camera's ray: its 2D direction is zero.
     boxAt("Under", {0, 0, 0});

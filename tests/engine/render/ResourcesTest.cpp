@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 using rendertest::near;
@@ -106,6 +109,47 @@ TEST_F(RenderResources, UnloadForgetsTheCachedPicture) {
     EXPECT_NE(second, first);
     EXPECT_EQ(second->rect().width, 20);
     EXPECT_EQ(first->rect().width, 10) << "holders keep the old picture";
+}
+
+// A scene's pictures leave the cache with the scene: what the next scene shows too stays the
+// same loaded picture, what nothing shows any more is read again when asked for.
+TEST_F(RenderResources, ASceneSwitchForgetsPicturesOnlyTheOldSceneShowed) {
+    writePicture("sprites/only_one", 10, 10, {1, 0, 0, 1});
+    writePicture("sprites/shared", 10, 10, {0, 1, 0, 1});
+    auto show = [](const char* object, const char* picture) {
+        GameObject::Create(object).AddComponent<SpriteRenderer>().sprite =
+            Resources::Load<Sprite>(picture);
+    };
+    h.registerScene("One", [&](Scene&) {
+        show("A", "sprites/only_one");
+        show("B", "sprites/shared");
+    });
+    h.registerScene("Two", [&](Scene&) { show("C", "sprites/shared"); });
+    h.loadScene("One");
+    std::weak_ptr<Sprite> onlyOne = Resources::Load<Sprite>("sprites/only_one");
+    std::weak_ptr<Texture2D> onlyOnePixels = onlyOne.lock()->texture();
+    std::shared_ptr<Sprite> shared = Resources::Load<Sprite>("sprites/shared");
+
+    h.loadScene("Two");
+    EXPECT_TRUE(onlyOne.expired()) << "the old scene's own sprite is gone";
+    EXPECT_TRUE(onlyOnePixels.expired()) << "and its pixels with it";
+    EXPECT_EQ(Resources::Load<Sprite>("sprites/shared"), shared);
+    auto again = Resources::Load<Sprite>("sprites/only_one");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rect().width, 10);
+}
+
+TEST_F(RenderResources, UnloadUnusedKeepsWhatIsHeldAndForgetsChainsOfTheRest) {
+    writePicture("sprites/held", 4, 4, {1, 1, 1, 1});
+    writePicture("sprites/loose", 4, 4, {1, 1, 1, 1});
+    auto held = Resources::Load<Sprite>("sprites/held");
+    std::weak_ptr<Sprite> loose = Resources::Load<Sprite>("sprites/loose");
+    std::weak_ptr<Texture2D> loosePixels = Resources::Load<Texture2D>("sprites/loose");
+    EXPECT_GE(Resources::UnloadUnused(), 1u);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(loosePixels.expired());
+    EXPECT_EQ(Resources::Load<Sprite>("sprites/held"), held);
+    EXPECT_EQ(Resources::UnloadUnused(), 0u) << "nothing left to forget";
 }
 
 TEST_F(RenderResources, MaterialNamesItsShaderAndFloats) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Module.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/WindowBackend.h"
@@ -163,6 +166,124 @@ TEST_F(Window, DrawsTheSameFrameAsTheOffscreenPicture) {
             << x << "," << y;
     }
     EXPECT_EQ(RenderSystem::get().framesPresented(), 1);
+}
+
+// A way of presenting, and how closely its frames match the off-screen picture.
+struct Way {
+    Presentation presentation;
+    const char* name;
+    float tolerance;  // SDL_Renderer filters and rounds its own way
+    bool everyPixel;  // else quad edges may fall either way
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class WindowPresentation : public rendertest::RenderTest,
+                           public ::testing::WithParamInterface<Way> {};
+
+// Every way of presenting shows the frames the off-screen picture shows, as they change:
+// what the window was given is read back after each frame.
+TEST_P(WindowPresentation, ShowsTheOffscreenFramesAsTheyChange) {
+    const Way way = GetParam();
+    std::string error;
+    auto window = WindowBackend::open({"test", 320, 180, false, false, way.presentation}, &error);
+    if (!window) {
+        GTEST_SKIP() << "no window here: " << error;
+    }
+    if (way.presentation == Presentation::Surface) {
+        EXPECT_EQ(window->rendererName(), "window surface");
+    } else if (way.presentation == Presentation::Renderer) {
+        EXPECT_NE(window->rendererName(), "window surface");
+    }
+    makeCamera({0, 0, 1, 1});
+    auto& red = makeSprite("red", {1, 0, 0, 1}, {-3, 0, 0});
+    red.transform().localScale({3, 3, 1});
+    auto& half = makeSprite("half", {0, 1, 0, 1}, {3, 0, 0});
+    half.color = {1, 1, 1, 0.5f};
+    half.transform().localScale({3, 3, 1});
+    window->keepFrames(true);
+    WindowBackend* shown = window.get();
+    RenderSystem::get().attach(std::move(window));
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            red.transform().position({-2, 1, 0});
+        },
+        [] {},  // nothing changes: the window keeps showing the same
+        [&] { half.gameObject().SetActive(false); },
+        [&] {
+            red.color = {1, 1, 1, 0.25f};
+        },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        h.step();
+        auto frame = shown->lastFrame();
+        ASSERT_TRUE(frame) << step;
+        auto picture = render::renderFrame();
+        ASSERT_EQ(frame->width(), picture->width());
+        ASSERT_EQ(frame->height(), picture->height());
+        int wrong = 0;
+        for (int y = 1; y < picture->height(); y += way.everyPixel ? 1 : 3) {
+            for (int x = 1; x < picture->width(); x += way.everyPixel ? 1 : 3) {
+                Color want = picture->GetPixel(x, y);
+                bool edge = !way.everyPixel && !(picture->GetPixel(x - 1, y) == want &&
+                                                 picture->GetPixel(x, y - 1) == want);
+                if (!edge && !near(frame->GetPixel(x, y), want, way.tolerance) && ++wrong < 5) {
+                    ADD_FAILURE() << "frame " << step << " at " << x << "," << y << ": "
+                                  << near(frame->GetPixel(x, y), want, way.tolerance).message();
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "frame " << step;
+        ++step;
+    }
+    EXPECT_EQ(RenderSystem::get().framesPresented(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowPresentation,
+                         ::testing::Values(Way{Presentation::Surface, "Surface", 1.5f / 255, true},
+                                           Way{Presentation::Checked, "Checked", 3.0f / 255, false},
+                                           Way{Presentation::Renderer, "Renderer", 3.0f / 255,
+                                               false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without a graphics card (SDL's off-screen and dummy drivers have none) the window draws on
+// its surface; the environment variable picks another way for the automatic choice alone.
+TEST_F(Window, TheAutomaticChoiceFollowsTheMachineAndTheEnvironment) {
+    struct Case {
+        const char* env;  // null: unset
+        Presentation asked;
+        bool surface;
+    };
+    const Case cases[] = {
+        {nullptr, Presentation::Automatic, true},   {"renderer", Presentation::Automatic, false},
+        {"surface", Presentation::Automatic, true}, {"nonsense", Presentation::Automatic, true},
+        {"renderer", Presentation::Surface, true},  {"surface", Presentation::Renderer, false},
+    };
+    for (const Case& c : cases) {
+        if (c.env) {
+            setenv("NUV_WINDOW_PRESENTATION", c.env, 1);
+        } else {
+            unsetenv("NUV_WINDOW_PRESENTATION");
+        }
+        std::string error;
+        auto window = WindowBackend::open({"test", 64, 36, false, false, c.asked}, &error);
+        unsetenv("NUV_WINDOW_PRESENTATION");
+        if (!window) {
+            GTEST_SKIP() << "no window here: " << error;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (c.asked == Presentation::Automatic && !c.env && driver &&
+            std::string(driver) != "offscreen" && std::string(driver) != "dummy") {
+            continue;  // a real display: the machine decides
+        }
+        EXPECT_EQ(window->rendererName() == "window surface", c.surface)
+            << (c.env ? c.env : "unset") << " -> " << window->rendererName();
+    }
 }
 
 TEST_F(Window, ClosingTheWindowAsksToQuit) {

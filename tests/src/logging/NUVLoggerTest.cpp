@@ -167,6 +167,39 @@ TEST_F(NUVLoggerTest, ALoggerThatThrowsStopsTheWalkAndReachesTheCaller) {
     EXPECT_TRUE(after->received().empty());
 }
 
+// Logs a message of its own, with one tag, while it handles one tagged "OUTER".
+class ReLoggingLogger : public RecordingLogger {
+  public:
+    using RecordingLogger::Log;
+    void Log(const Tags& t, const LogMessage& m) override {
+        if (t == Tags{"OUTER"}) {
+            NUVLogger::Log("inner", "INNER");
+        }
+        RecordingLogger::Log(t, m);
+    }
+};
+
+TEST_F(NUVLoggerTest, ALoggerLoggingWhileItHandlesAMessageLeavesThatMessagesTagsAlone) {
+    auto relogging = std::make_shared<ReLoggingLogger>();
+    auto after = std::make_shared<RecordingLogger>();
+    NUVLogger::RegisterLogger(relogging);
+    NUVLogger::RegisterLogger(after);
+    NUVLogger::Log("outer", "OUTER");
+    NUVLogger::Log("again", "AGAIN");
+
+    for (const auto& logger : {std::shared_ptr<RecordingLogger>(relogging), after}) {
+        auto got = logger->received();
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[0].text, "inner");
+        EXPECT_EQ(got[0].tags, Tags{"INNER"});
+        EXPECT_EQ(got[1].text, "outer");
+        EXPECT_EQ(got[1].tags, Tags{"OUTER"});
+        EXPECT_EQ(got[2].tags, Tags{"AGAIN"});
+    }
+    EXPECT_EQ(entriesWithFirstLine("[OUTER] outer"), 1);
+    EXPECT_EQ(entriesWithFirstLine("[INNER] inner"), 1);
+}
+
 TEST_F(NUVLoggerTest, ConsoleLoggerAttachesTagsToExceptionsThatCarryData) {
     TaggedError error("broken");
     NUVLogger::LogException(error, Tags{"SAVE_FILE", "CRITICAL"});
