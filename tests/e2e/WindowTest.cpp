@@ -206,6 +206,12 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
                             "screenshot " +
                                 shot + "\nframes 1\nquit\n");
     RealWindowEnvironment environment(display.name, dir.path);
+#if defined(__SANITIZE_THREAD__)
+    // Instrumented, our own drawing of the animated menu takes seconds a frame and the
+    // presses of this test fall into the menu's fade-in again and again; Mesa's drawing is
+    // not instrumented.
+    setenv("NUV_WINDOW_PRESENTATION", "renderer", 1);
+#endif
     NuvRun run;
     std::thread product([&] {
         run = NuvRun::start(
@@ -231,6 +237,7 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
         }
     }
     product.join();
+    unsetenv("NUV_WINDOW_PRESENTATION");
     ASSERT_TRUE(menuShown) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(traceHas(trace, "\"name\":\"Interface_Capitol\",\"event\":\"loaded\""));
