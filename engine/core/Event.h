@@ -36,8 +36,8 @@ class Event {
         for (Dispatch* d = running_; d; d = d->outer) {
             d->event = nullptr;
             if (!d->outer) {
-                d->keptList = std::move(list_);
-                d->keptRetired = std::move(retired_);
+                retired_.push_back(std::move(list_));
+                d->kept = std::make_unique<std::vector<std::vector<Listener>>>(std::move(retired_));
             }
         }
     }
@@ -57,6 +57,7 @@ class Event {
         for (auto& l : list_) {
             if (l.token == token) {
                 l.removed = true;
+                stale_ = true;
             }
         }
         compact();
@@ -68,6 +69,7 @@ class Event {
         for (auto& l : list_) {
             if (!l.removed && l.key == key) {
                 l.removed = true;
+                stale_ = true;
                 break;
             }
         }
@@ -78,6 +80,7 @@ class Event {
         for (auto& l : list_) {
             l.removed = true;
         }
+        stale_ = true;
         compact();
     }
     // Number of live listeners.
@@ -123,6 +126,7 @@ class Event {
         for (size_t i = 0; i < n; ++i) {
             Listener& l = list_[i];  // not read after the call: the list may have been replaced
             if (!live(l)) {
+                stale_ = true;
                 continue;
             }
             call(l.fn, l.owner.get());
@@ -145,7 +149,9 @@ class Event {
             }
             event->running_ = outer;
             if (--event->depth_ == 0) {
-                event->retired_.clear();
+                if (!event->retired_.empty()) {
+                    event->retired_.clear();
+                }
                 event->compact();
             }
         }
@@ -154,8 +160,8 @@ class Event {
 
         Event* event;
         Dispatch* outer;
-        std::vector<Listener> keptList;
-        std::vector<std::vector<Listener>> keptRetired;
+        // The lists of an event destroyed during the raise, on the outermost one only.
+        std::unique_ptr<std::vector<std::vector<Listener>>> kept;
     };
 
     template <typename C>
@@ -175,8 +181,12 @@ class Event {
     }
     ListenerToken push(Fn fn, const Object* owner, std::string key) {
         ListenerToken token = nextToken_++;
-        if (depth_ > 0 && list_.size() == list_.capacity()) {
-            growDuringRaise();
+        if (list_.size() == list_.capacity()) {
+            if (depth_ > 0) {
+                growDuringRaise();
+            } else {
+                compact();  // listeners of destroyed objects go before the list grows
+            }
         }
         bool empty = !fn;
         list_.push_back({token, std::move(fn), owner != nullptr,
@@ -192,9 +202,12 @@ class Event {
         retired_.push_back(std::move(list_));
         list_ = std::move(grown);
     }
+    // Drops removed listeners and those of destroyed objects, once no raise is under way and
+    // one has been seen.
     void compact() {
-        if (depth_ == 0) {
+        if (depth_ == 0 && stale_) {
             std::erase_if(list_, [](const Listener& l) { return !live(l); });
+            stale_ = false;
         }
     }
 
@@ -203,6 +216,8 @@ class Event {
     std::vector<std::vector<Listener>> retired_;
     Dispatch* running_ = nullptr;
     int depth_ = 0;
+    // Whether the list may hold removed listeners or ones of destroyed objects.
+    bool stale_ = false;
     ListenerToken nextToken_ = 1;
 };
 
