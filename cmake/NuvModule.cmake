@@ -36,6 +36,22 @@ function(nuv_library name dir)
   set_property(GLOBAL APPEND PROPERTY NUV_LIBRARIES ${name})
 endfunction()
 
+# GoogleTest's and GoogleMock's headers take about half the compile time of a test source: every
+# suite reuses them precompiled once, by a target of their own with only the flags every suite
+# has (the compiler refuses a precompiled header made with a definition its user lacks). Every
+# test source includes them itself all the same.
+function(nuv_test_headers name)
+  if(NOT TARGET nuv_test_pch)
+    set(stub ${CMAKE_BINARY_DIR}/nuv_test_pch.cpp)
+    file(WRITE ${stub} "")
+    add_library(nuv_test_pch OBJECT ${stub})
+    target_compile_options(nuv_test_pch PRIVATE ${NUV_WARNINGS})
+    target_link_libraries(nuv_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(nuv_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM nuv_test_pch)
+endfunction()
+
 # nuv_tests(NAME [DEPS ...]): one GoogleTest executable of every .cpp in the calling folder.
 # SERIAL FILTER: the tests matching the GoogleTest filter run alone (real windows and real
 # clicks, which a machine busy with the rest of the suite makes miss their frames).
@@ -48,6 +64,7 @@ function(nuv_tests name)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${NUV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  nuv_test_headers(${name})
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   # One variable only: gtest_discover_tests splits list values. scripts/test exports the rest.
   if(ARG_SERIAL)

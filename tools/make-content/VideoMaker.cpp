@@ -47,7 +47,10 @@ Job VideoMaker::video(const VideoSpec& spec) {
     double audioFade = std::min(0.25, spec.seconds / 4);
     // Every value in the filter texts below is a number formatted here: nothing from the
     // manifest reaches ffmpeg's filter syntax as text.
-    std::string videoFilter = "fade=t=in:st=0:d=" + FormatNumber(fade) +
+    // The card is decoded once and repeated by the filter: looping the input instead would
+    // decode the picture again for every frame, a third of the encoding time.
+    std::string videoFilter = "loop=loop=-1:size=1,setpts=N/(" + std::to_string(kFramesPerSecond) +
+                              "*TB),fade=t=in:st=0:d=" + FormatNumber(fade) +
                               ",fade=t=out:st=" + FormatNumber(spec.seconds - fade) +
                               ":d=" + FormatNumber(fade) + ",format=yuv420p";
     std::string audioFilter =
@@ -61,8 +64,6 @@ Job VideoMaker::video(const VideoSpec& spec) {
                     "-loglevel",
                     "error",
                     "-y",
-                    "-loop",
-                    "1",
                     "-framerate",
                     std::to_string(kFramesPerSecond),
                     "-i",

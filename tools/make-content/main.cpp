@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <map>
 #include <set>
@@ -137,17 +138,6 @@ int makeAssets(const Options& o) {
         }
         made += manifest.packagedFonts.size();
     }
-    if (wanted.count("pictures")) {
-        for (const auto& p : manifest.pictures) {
-            try {
-                pictures.make(p, staging);
-            } catch (const std::exception& e) {
-                throw std::runtime_error("picture " + p.id + ": " + e.what());
-            }
-        }
-        made += manifest.pictures.size();
-    }
-
     std::vector<Job> list;
     SoundMaker sounds(staging, work);
     if (wanted.count("voices")) {
@@ -175,7 +165,20 @@ int makeAssets(const Options& o) {
             }
         }
     }
-    auto failures = JobRunner::run(list, threads);
+    // The tools run while this thread draws the pictures. Should a picture fail, the future
+    // still waits for the tools before the fault is reported.
+    auto running = std::async(std::launch::async, [&] { return JobRunner::run(list, threads); });
+    if (wanted.count("pictures")) {
+        for (const auto& p : manifest.pictures) {
+            try {
+                pictures.make(p, staging);
+            } catch (const std::exception& e) {
+                throw std::runtime_error("picture " + p.id + ": " + e.what());
+            }
+        }
+        made += manifest.pictures.size();
+    }
+    auto failures = running.get();
     if (!failures.empty()) {
         for (const auto& f : failures) {
             std::cerr << "make-content: " << f << '\n';
