@@ -202,7 +202,7 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
     std::string trace = dir.path + "/trace.jsonl";
     std::string shot = dir.path + "/chapter.png";
     auto script = dir.write("window.script",
-                            "until-scene Interface_Capitol 120\nframes 30\n"
+                            "until-scene Interface_Capitol 240\nframes 30\n"
                             "screenshot " +
                                 shot + "\nframes 1\nquit\n");
     RealWindowEnvironment environment(display.name, dir.path);
@@ -211,7 +211,7 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
         run = NuvRun::start(
             {"--content", content, "--data-dir", dir.path + "/data", "--window", "1280x720",
              "--script", script, "--trace", trace, "disable_connectivity"},
-            NuvRun::Limits::within(150));
+            NuvRun::Limits::within(300));
     });
     // The first run shows the menu, then the intro, then the menu again.
     const std::string menu = "\"name\":\"Interface\",\"event\":\"loaded\"";
@@ -219,13 +219,15 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
     if (menuShown) {
         std::this_thread::sleep_for(std::chrono::seconds(2));  // its fade-in
         // The chapter button sits at (-3.2, -3.35) of a 17.78 x 10 world: pixel (410, 601).
-        for (int attempt = 0; attempt < 10 && !traceHas(trace, "Interface_Capitol"); ++attempt) {
+        // An instrumented build can take seconds over a frame: presses made meanwhile arrive
+        // together, so each try waits long enough for its frame.
+        for (int attempt = 0; attempt < 20 && !traceHas(trace, "Interface_Capitol"); ++attempt) {
             // Held for a moment as a hand does, so that press and release fall in
             // different frames even on a loaded machine.
             runToEnd({"xdotool", "mousemove", "--sync", "410", "601", "mousedown", "1"});
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             runToEnd({"xdotool", "mouseup", "1"});
-            waitFor(trace, "Interface_Capitol", 1, 3);
+            waitFor(trace, "Interface_Capitol", 1, 8);
         }
     }
     product.join();
