@@ -18,6 +18,12 @@ using ListenerToken = int;
 // Listeners may be removed (or added) while the event is being raised; a listener bound to an
 // object is skipped once that object is destroyed. Copying an event gives an empty one: the
 // listeners belong to the original's subscribers.
+//
+// Raising copies nothing: each listener is called where it is stored. While a raise is under
+// way a removal only marks the listener (it is dropped when the outermost raise ends), an
+// addition that would move the stored listeners makes a new list and keeps the old one until
+// then, and an event destroyed by its own listener hands its lists to the outermost raise, so
+// a running listener is never moved or destroyed under itself.
 template <typename... Args>
 class Event {
   public:
@@ -27,8 +33,12 @@ class Event {
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
     ~Event() {
-        if (alive_) {
-            *alive_ = false;
+        for (Dispatch* d = running_; d; d = d->outer) {
+            d->event = nullptr;
+            if (!d->outer) {
+                retired_.push_back(std::move(list_));
+                d->kept = std::make_unique<std::vector<std::vector<Listener>>>(std::move(retired_));
+            }
         }
     }
 
@@ -46,7 +56,8 @@ class Event {
     void remove(ListenerToken token) {
         for (auto& l : list_) {
             if (l.token == token) {
-                l.fn = nullptr;
+                l.removed = true;
+                stale_ = true;
             }
         }
         compact();
@@ -56,8 +67,9 @@ class Event {
     void remove(C* obj, void (C::*member)(Args...)) {
         std::string key = keyOf(obj, member);
         for (auto& l : list_) {
-            if (l.fn && l.key == key) {
-                l.fn = nullptr;
+            if (!l.removed && l.key == key) {
+                l.removed = true;
+                stale_ = true;
                 break;
             }
         }
@@ -66,15 +78,16 @@ class Event {
     // Removes every listener.
     void clear() {
         for (auto& l : list_) {
-            l.fn = nullptr;
+            l.removed = true;
         }
+        stale_ = true;
         compact();
     }
     // Number of live listeners.
     size_t count() const {
         size_t n = 0;
         for (const auto& l : list_) {
-            n += (l.fn && !(l.bound && !l.owner)) ? 1 : 0;
+            n += live(l) ? 1 : 0;
         }
         return n;
     }
@@ -101,47 +114,54 @@ class Event {
         bool bound;
         Ref<const Object> owner;
         std::string key;
+        bool removed;
     };
+
+    static bool live(const Listener& l) { return !l.removed && !(l.bound && !l.owner); }
 
     template <typename Call>
     void dispatch(Call&& call) {
-        // A listener may destroy the object that owns this event; the flag tells us to stop.
-        if (!alive_) {
-            alive_ = std::make_shared<bool>(true);
-        }
-        std::shared_ptr<bool> alive = alive_;
-        Dispatch running(*this, alive);
+        Dispatch running(*this);
         size_t n = list_.size();
         for (size_t i = 0; i < n; ++i) {
-            if (!list_[i].fn || (list_[i].bound && !list_[i].owner)) {
+            Listener& l = list_[i];  // not read after the call: the list may have been replaced
+            if (!live(l)) {
+                stale_ = true;
                 continue;
             }
-            Fn fn = list_[i].fn;  // the listener may remove itself while running
-            call(fn, list_[i].owner.get());
-            if (!*alive) {
-                return;
+            call(l.fn, l.owner.get());
+            if (!running.event) {
+                return;  // a listener destroyed the event
             }
         }
     }
 
-    // One dispatch in progress: removals wait for the outermost one to end, however it ends.
-    class Dispatch {
-      public:
-        Dispatch(Event& event, const std::shared_ptr<bool>& alive) : event_(event), alive_(alive) {
-            ++event_.depth_;
+    // One raise in progress, linked to the ones it runs inside. Removals wait for the outermost
+    // one to end, however it ends; it also keeps the lists of an event destroyed meanwhile.
+    struct Dispatch {
+        explicit Dispatch(Event& e) : event(&e), outer(e.running_) {
+            e.running_ = this;
+            ++e.depth_;
         }
         ~Dispatch() {
-            if (!*alive_) {
+            if (!event) {
                 return;  // the event itself is gone
             }
-            --event_.depth_;
-            event_.compact();
+            event->running_ = outer;
+            if (--event->depth_ == 0) {
+                if (!event->retired_.empty()) {
+                    event->retired_.clear();
+                }
+                event->compact();
+            }
         }
         Dispatch(const Dispatch&) = delete;
+        Dispatch& operator=(const Dispatch&) = delete;
 
-      private:
-        Event& event_;
-        std::shared_ptr<bool> alive_;
+        Event* event;
+        Dispatch* outer;
+        // The lists of an event destroyed during the raise, on the outermost one only.
+        std::unique_ptr<std::vector<std::vector<Listener>>> kept;
     };
 
     template <typename C>
@@ -161,19 +181,43 @@ class Event {
     }
     ListenerToken push(Fn fn, const Object* owner, std::string key) {
         ListenerToken token = nextToken_++;
+        if (list_.size() == list_.capacity()) {
+            if (depth_ > 0) {
+                growDuringRaise();
+            } else {
+                compact();  // listeners of destroyed objects go before the list grows
+            }
+        }
+        bool empty = !fn;
         list_.push_back({token, std::move(fn), owner != nullptr,
-                         Ref<const Object>(const_cast<Object*>(owner)), std::move(key)});
+                         Ref<const Object>(const_cast<Object*>(owner)), std::move(key), empty});
         return token;
     }
+    // Growing in place would move listeners that may be running: they are copied to a new list
+    // and the old one stays untouched until the outermost raise ends.
+    void growDuringRaise() {
+        std::vector<Listener> grown;
+        grown.reserve(list_.size() * 2 + 4);
+        grown.insert(grown.end(), list_.begin(), list_.end());
+        retired_.push_back(std::move(list_));
+        list_ = std::move(grown);
+    }
+    // Drops removed listeners and those of destroyed objects, once no raise is under way and
+    // one has been seen.
     void compact() {
-        if (depth_ == 0) {
-            std::erase_if(list_, [](const Listener& l) { return !l.fn || (l.bound && !l.owner); });
+        if (depth_ == 0 && stale_) {
+            std::erase_if(list_, [](const Listener& l) { return !live(l); });
+            stale_ = false;
         }
     }
 
     std::vector<Listener> list_;
-    std::shared_ptr<bool> alive_;
+    // Lists replaced during the raise in progress, kept while their listeners may be running.
+    std::vector<std::vector<Listener>> retired_;
+    Dispatch* running_ = nullptr;
     int depth_ = 0;
+    // Whether the list may hold removed listeners or ones of destroyed objects.
+    bool stale_ = false;
     ListenerToken nextToken_ = 1;
 };
 

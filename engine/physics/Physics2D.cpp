@@ -67,6 +67,12 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
     return world ? world->overlapPointAll(point) : std::vector<Collider2D*>{};
 }
 
+void Physics2D::OverlapPointAll(Vector2 point, ColliderVisitor& visitor) {
+    if (PhysicsWorld* world = PhysicsWorld::current()) {
+        world->overlapPointAll(point, visitor);
+    }
+}
+
 void Physics2D::SyncTransforms() {
     if (PhysicsWorld* world = PhysicsWorld::current()) {
         world->syncTransforms();

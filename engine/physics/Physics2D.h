@@ -52,6 +52,10 @@ class Physics2D {
     static Collider2D* OverlapPoint(Vector2 point);
     // Every collider holding `point`, by z then age.
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
+    // The same colliders told one by one to `visitor` (at distance 0), in no particular order,
+    // with no list made: what RaycastAllUnsorted tells for a zero direction, minus the checks
+    // of a cast.
+    static void OverlapPointAll(Vector2 point, ColliderVisitor& visitor);
     // Moves the world's colliders and bodies to where their transforms are now.
     static void SyncTransforms();
 };

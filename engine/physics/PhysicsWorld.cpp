@@ -529,4 +529,11 @@ std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vector2 point) {
     return found;
 }
 
+void PhysicsWorld::overlapPointAll(Vector2 point, ColliderVisitor& visitor) {
+    beforeQuery();
+    if (IsFinite(point)) {
+        WorldQueries::collidersAt(world_, point, visitor);
+    }
+}
+
 }  // namespace engine

@@ -70,6 +70,7 @@ class PhysicsWorld {
                             ColliderVisitor& visitor);
     std::vector<RaycastHit2D> rayIntersectionAll(const Ray& ray, float distance);
     std::vector<Collider2D*> overlapPointAll(Vector2 point);
+    void overlapPointAll(Vector2 point, ColliderVisitor& visitor);
     // Syncs first when the automatic sync is on.
     void beforeQuery();
 

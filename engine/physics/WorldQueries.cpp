@@ -151,10 +151,14 @@ void WorldQueries::lineHits(const b2World& world, Vector2 origin, Vector2 direct
         castHits(world, origin, direction, distance, visitor);
         return;
     }
-    PointVisits query(toB2(origin), visitor);
+    collidersAt(world, origin, visitor);
+}
+
+void WorldQueries::collidersAt(const b2World& world, Vector2 point, ColliderVisitor& visitor) {
+    PointVisits query(toB2(point), visitor);
     b2AABB box;
-    box.lowerBound = toB2(origin);
-    box.upperBound = toB2(origin);
+    box.lowerBound = toB2(point);
+    box.upperBound = toB2(point);
     world.QueryAABB(&query, box);
 }
 

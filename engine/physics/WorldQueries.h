@@ -35,6 +35,8 @@ class WorldQueries {
                                                 Vector2 shadow);
     // Adds the colliders holding `point`, triggers included, in no particular order.
     static void collidersAt(const b2World& world, Vector2 point, std::vector<Collider2D*>& out);
+    // The same colliders told to `visitor` (at distance 0), with no list made.
+    static void collidersAt(const b2World& world, Vector2 point, ColliderVisitor& visitor);
     // Adds the colliders the segment a-b crosses (a must differ from b), with where, at which
     // normal and at which fraction of the segment, in no particular order.
     static void collidersAlong(const b2World& world, Vector2 a, Vector2 b,

@@ -156,6 +156,10 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
 }
 
+Vector2 Camera::screenToWorld2D(Vector2 screen) const {
+    return screenMaps().toWorld.apply(screen);
+}
+
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
     return Ray(origin, {0, 0, 1});

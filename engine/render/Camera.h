@@ -56,6 +56,9 @@ class Camera : public Component {
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     // The ray from the near plane through a screen point, along the view direction.
     Ray ScreenPointToRay(Vector3 screen) const;
+    // Where a screen point lies on the world plane, x and y alone: the point the view ray
+    // through it meets every 2D collider at, without making the ray or reading the depth.
+    Vector2 screenToWorld2D(Vector2 screen) const;
 
     // World to screen pixels (x, y only).
     render::Affine2D worldToScreenMatrix() const;

@@ -13,7 +13,10 @@ namespace NuvUtils::Events {
 int LayerRanks::read(const engine::Renderer& renderer) {
     int id = renderer.sortingLayerID();
     int rank = HitRenderOrder::layerRank(renderer.sortingLayerName());
-    if (count_ < kKnown) {
+    if (id >= 0 && id < kDirect) {
+        direct_[id] = rank;
+        directKnown_ |= std::uint64_t{1} << id;
+    } else if (count_ < kKnown) {
         known_[count_++] = {id, rank};
     }
     return rank;

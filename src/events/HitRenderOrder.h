@@ -23,6 +23,7 @@ class LayerRanks {
     void keepFor(std::uint64_t layersGeneration) {
         if (layersGeneration != layersGeneration_) {
             count_ = 0;
+            directKnown_ = 0;
             layersGeneration_ = layersGeneration;
         }
     }
@@ -30,6 +31,12 @@ class LayerRanks {
     // The renderer's layer number for ordering; FormatError for a name without a number.
     int of(const engine::Renderer& renderer) {
         int id = renderer.sortingLayerID();
+        if (id >= 0 && id < kDirect) {
+            if ((directKnown_ >> id) & 1u) {
+                return direct_[id];
+            }
+            return read(renderer);
+        }
         for (int i = 0; i < count_; ++i) {
             if (known_[i].first == id) {
                 return known_[i].second;
@@ -46,6 +53,11 @@ class LayerRanks {
     static constexpr int kKnown = 16;
     std::pair<int, int> known_[kKnown];
     int count_ = 0;
+    // Layer ids are small numbers given in order: the first ones are kept by id, looked up at
+    // once on every hit.
+    static constexpr int kDirect = 64;
+    int direct_[kDirect] = {};
+    std::uint64_t directKnown_ = 0;
     std::uint64_t layersGeneration_ = 0;
 };
 

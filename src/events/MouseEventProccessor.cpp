@@ -96,8 +96,25 @@ struct MouseEventProccessor::Hit {
     std::uint64_t generation = 0;  // of the registry when `target` was found
 };
 
+namespace {
+
+// The pointer's button 0 this frame, all a processed frame reads of the button state: from the
+// touch when there is one, otherwise from the platform pointer.
+MouseState button0Of(const engine::Touch* touch) {
+    if (touch) {
+        return MouseState::CreateFromTouch(*touch);
+    }
+    MouseState state;
+    state.Button0Down = engine::Input::GetMouseButtonDown(0);
+    state.Button0Up = engine::Input::GetMouseButtonUp(0);
+    state.Button0Pressed = engine::Input::GetMouseButton(0);
+    return state;
+}
+
+}  // namespace
+
 void MouseEventProccessor::CheckPosition(engine::Vector3 position, const engine::Touch* touch) {
-    MouseState state = touch ? MouseState::CreateFromTouch(*touch) : MouseState::CreateFromInput();
+    MouseState state = button0Of(touch);
     FrameHits hits;
     hits.position = position;
     bool handled = false;
@@ -196,12 +213,13 @@ MouseEventProccessor::Hit MouseEventProccessor::searchTop(engine::Vector3 positi
     if (!camera) {
         return top;
     }
-    engine::Ray ray = camera->ScreenPointToRay(position);
-    // Only the top hit is wanted: the query tells the hits one by one to the pick, unsorted
-    // and without a list.
+    // The camera looks straight along z, so its ray through the point meets every 2D collider
+    // at the point's place on the plane: a point query answers it. Only the top hit is wanted:
+    // the query tells the hits one by one to the pick, unsorted and without a list.
+    engine::Vector2 point = camera->screenToWorld2D(position.xy());
     layerRanks_.keepFor(engine::SortingLayer::generation());
     TopHitPick pick(colliderTargets_, layerRanks_);
-    engine::Physics2D::RaycastAllUnsorted(ray.origin.xy(), ray.direction.xy(), pick);
+    engine::Physics2D::OverlapPointAll(point, pick);
     top.collider = pick.collider();
     top.target = pick.target();
     return top;

@@ -163,6 +163,31 @@ TEST_F(PhysicsQuery, VisitingLineCastTellsEachHitOnceWithItsDistance) {
     EXPECT_THAT(visited.hits, IsEmpty());
 }
 
+TEST_F(PhysicsQuery, VisitingPointQueryTellsWhatOverlapPointAllFinds) {
+    boxAt("Holding", {0, 0, 0}, {2, 2});
+    boxAt("AlsoHolding", {0.5f, 0, 1}, {2, 2}, /*trigger*/ true);
+    boxAt("Beside", {3, 0, 0});
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (Vector2 point : {Vector2{0.2f, 0}, Vector2{-0.9f, 0}, Vector2{1.2f, 0.5f}, Vector2{10, 10},
+                          Vector2{inf, 0}, Vector2{0, nan}}) {
+        SCOPED_TRACE(::testing::Message() << point.x << ", " << point.y);
+        HitList visited;
+        Physics2D::OverlapPointAll(point, visited);
+        std::vector<std::string> all;
+        for (Collider2D* c : Physics2D::OverlapPointAll(point)) {
+            all.push_back(c->gameObject().name);
+        }
+        EXPECT_THAT(names(visited.hits), ::testing::UnorderedElementsAreArray(all));
+        HitList cast;
+        Physics2D::RaycastAllUnsorted(point, {0, 0}, cast);
+        EXPECT_THAT(names(visited.hits), ::testing::UnorderedElementsAreArray(names(cast.hits)));
+        for (const RaycastHit2D& hit : visited.hits) {
+            EXPECT_EQ(hit.distance, 0);
+        }
+    }
+}
+
 TEST_F(PhysicsQuery, ZeroDirectionFindsTheCollidersAtThePoint) {
     // What a pointer test does with an orthographic camera's ray: its 2D direction is zero.
     boxAt("Under", {0, 0, 0});

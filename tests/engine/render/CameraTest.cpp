@@ -92,6 +92,32 @@ TEST_F(CameraTest, RayGoesFromTheNearPlaneAlongTheViewThroughTheWorldPoint) {
     EXPECT_EQ(ray.direction, Vector3(0, 0, 1));
 }
 
+TEST_F(CameraTest, PlanePointIsWhereTheRayThroughTheScreenPointStarts) {
+    // Moved, turned, zoomed and below a parent: the plane point follows each change.
+    Screen::setSize(1920, 1080);
+    Camera& cam = makeCamera();
+    GameObject& rig = GameObject::Create("Rig");
+    rig.transform().position({4, -1, 0});
+    const Vector2 screen{960 + 108, 540 - 216};
+    auto expectSame = [&](const char* after) {
+        SCOPED_TRACE(after);
+        Vector2 plane = cam.screenToWorld2D(screen);
+        Ray ray = cam.ScreenPointToRay({screen.x, screen.y, 0});
+        EXPECT_EQ(plane.x, ray.origin.x);
+        EXPECT_EQ(plane.y, ray.origin.y);
+    };
+    expectSame("made");
+    cam.transform().position({2, 3, -10});
+    expectSame("moved");
+    cam.transform().eulerAngles({0, 0, 30});
+    expectSame("turned");
+    cam.orthographicSize = 2.5f;
+    expectSame("zoomed");
+    cam.transform().SetParent(&rig.transform());
+    expectSame("below a parent");
+    EXPECT_NEAR(cam.screenToWorld2D({960, 540}).x, cam.transform().position().x, kEps);
+}
+
 TEST_F(CameraTest, TurnedCameraTurnsTheViewAndSizeZooms) {
     Screen::setSize(1920, 1080);
     Camera& cam = makeCamera();

@@ -74,6 +74,29 @@ TEST_F(Pointer, ClickGivesDownInThePressFrameThenUpAndClickWithTheObjectAsTarget
     EXPECT_THAT(seen, ElementsAre("Play DOWN", "Play UP", "Play CLICK"));
 }
 
+TEST_F(Pointer, LayerNumbersRankHitsWhateverTheLayersId) {
+    // Enough layers that ids run past the first ones the processor keeps by id, listed in an
+    // order unlike their numbers.
+    std::vector<std::string> names{"Default"};
+    for (int i = 99; i >= 0; --i) {
+        names.push_back("Layer" + std::to_string(i));
+    }
+    engine::SortingLayer::setLayers(names);
+    auto top = [&] {
+        engine::Collider2D* hit =
+            MouseEventProccessor::Instance()->topHit(Vector3(screen({0.2f, 0.2f, 0})));
+        return hit ? hit->gameObject().name : std::string("none");
+    };
+    button("Low", {0, 0, 0}, "Layer3");  // a late id
+    button("Middle", {0, 0, 0}, "Layer62");
+    EXPECT_EQ(top(), "Middle");
+    button("High", {0, 0, 0}, "Layer90");  // an early id
+    EXPECT_EQ(top(), "High");
+    button("Higher", {0, 0, 0}, "Layer95");
+    button("Lower", {0, 0, 0}, "Layer94");
+    EXPECT_EQ(top(), "Higher");
+}
+
 TEST_F(Pointer, PressAndReleaseInOneFrameGiveDownUpClickAndNoPressed) {
     MouseEventProccessor::Instance()->captureMouseMouveEvents = true;
     button("Play");
