@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,20 +185,36 @@ bool waitFor(const std::string& trace, const std::string& text, int times, doubl
     return false;
 }
 
+// A product run in a real window needs the generated content and a virtual display; runs
+// driven by real clicks need xdotool too. A test skips when this machine lacks them.
+class RealWindow : public ::testing::Test {
+  protected:
+    static constexpr int kClicks = 1;
+    // Skips the test when something is missing (the test then checks IsSkipped()).
+    void start(int needs) {
+        content = LocalBuiltContent(dir);
+        if (content.empty()) {
+            GTEST_SKIP() << "the content tools did not run in this build: no generated content";
+        }
+        if ((needs & kClicks) && runToEnd({"xdotool", "version"}) < 0) {
+            GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+        }
+        display = std::make_unique<VirtualDisplay>();
+        if (display->name.empty()) {
+            GTEST_SKIP() << "Xvfb could not start a virtual display here";
+        }
+    }
+    TempDir dir;
+    std::string content;
+    std::unique_ptr<VirtualDisplay> display;
+};
+
 // The product in a real window on a virtual display, driven by real mouse clicks at the
 // menu's screen positions: the chapter button opens the chapter screen, which is drawn.
-TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
-    TempDir dir;
-    std::string content = LocalBuiltContent(dir);
-    if (content.empty()) {
-        GTEST_SKIP() << "the content tools did not run in this build: no generated videos";
-    }
-    if (runToEnd({"xdotool", "version"}) < 0) {
-        GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-    }
-    VirtualDisplay display;
-    if (display.name.empty()) {
-        GTEST_SKIP() << "Xvfb could not start a virtual display here";
+TEST_F(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
+    start(kClicks);
+    if (IsSkipped()) {
+        return;
     }
     std::string trace = dir.path + "/trace.jsonl";
     std::string shot = dir.path + "/chapter.png";
@@ -205,7 +222,7 @@ TEST(RealWindow, TheMenuAnswersRealClicksAndDrawsTheNextScreen) {
                             "until-scene Interface_Capitol 240\nframes 30\n"
                             "screenshot " +
                                 shot + "\nframes 1\nquit\n");
-    RealWindowEnvironment environment(display.name, dir.path);
+    RealWindowEnvironment environment(display->name, dir.path);
 #if defined(__SANITIZE_THREAD__)
     // Instrumented, our own drawing of the animated menu takes seconds a frame and the
     // presses of this test fall into the menu's fade-in again and again; Mesa's drawing is
@@ -284,18 +301,10 @@ std::string traceSummary(const std::string& path) {
 // A parent changes a setting with real clicks, then a child plays a game with real clicks
 // to its end: the settings are written when applied, and the game's outro leads back to the
 // menu, which is drawn.
-TEST(RealWindow, ASettingChangedAndAGamePlayedToItsEndByRealClicks) {
-    TempDir dir;
-    std::string content = LocalBuiltContent(dir);
-    if (content.empty()) {
-        GTEST_SKIP() << "the content tools did not run in this build: no generated videos";
-    }
-    if (runToEnd({"xdotool", "version"}) < 0) {
-        GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-    }
-    VirtualDisplay display;
-    if (display.name.empty()) {
-        GTEST_SKIP() << "Xvfb could not start a virtual display here";
+TEST_F(RealWindow, ASettingChangedAndAGamePlayedToItsEndByRealClicks) {
+    start(kClicks);
+    if (IsSkipped()) {
+        return;
     }
     std::string trace = dir.path + "/trace.jsonl";
     std::string shot = dir.path + "/menu-again.png";
@@ -304,7 +313,7 @@ TEST(RealWindow, ASettingChangedAndAGamePlayedToItsEndByRealClicks) {
                             "until-scene cap1game3 150\nuntil-scene VideoPlayer 150\n"
                             "until-scene Interface 150\nframes 60\nscreenshot " +
                                 shot + "\nframes 1\nquit\n");
-    RealWindowEnvironment environment(display.name, dir.path);
+    RealWindowEnvironment environment(display->name, dir.path);
     NuvRun run;
     std::thread product([&] {
         run = NuvRun::start(
@@ -369,23 +378,18 @@ TEST(RealWindow, ASettingChangedAndAGamePlayedToItsEndByRealClicks) {
 
 // What the product draws reaches the real window: once the menu stands still, the virtual
 // display's screen shows the picture of the product's own screenshot, pixel for pixel.
-TEST(RealWindow, TheScreenShowsWhatTheProductDraws) {
+TEST_F(RealWindow, TheScreenShowsWhatTheProductDraws) {
 #ifndef NUV_HAS_X11
     GTEST_SKIP() << "built without the X11 library: the screen cannot be read";
 #else
-    TempDir dir;
-    std::string content = LocalBuiltContent(dir);
-    if (content.empty()) {
-        GTEST_SKIP() << "the content tools did not run in this build: no generated pictures";
-    }
-    VirtualDisplay display;
-    if (display.name.empty()) {
-        GTEST_SKIP() << "Xvfb could not start a virtual display here";
+    start(0);
+    if (IsSkipped()) {
+        return;
     }
     std::string shot = dir.path + "/menu.png";
     auto script =
         dir.write("menu.script", "frames 90\nscreenshot " + shot + "\nframes 600\nquit\n");
-    RealWindowEnvironment environment(display.name, dir.path);
+    RealWindowEnvironment environment(display->name, dir.path);
     NuvRun run;
     std::thread product([&] {
         run = NuvRun::start(
@@ -399,7 +403,7 @@ TEST(RealWindow, TheScreenShowsWhatTheProductDraws) {
     }
     // The picture file written in whole, and the window given the frames since.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    ScreenPicture screen = grabScreen(display.name);
+    ScreenPicture screen = grabScreen(display->name);
     product.join();
     ASSERT_TRUE(fs::exists(shot)) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
