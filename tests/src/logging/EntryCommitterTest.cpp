@@ -155,6 +155,18 @@ class LogEntryCommitterOverPipe : public ::testing::Test {
     void (*previousSigpipe_)(int) = SIG_DFL;
 };
 
+// After the first `filled` bytes, the text holds one whole entry of each of `threads` threads.
+void expectEveryThreadOnce(const std::string& text, size_t filled, int threads) {
+    ASSERT_GE(text.size(), filled);
+    std::set<int> seen;
+    for (const auto& line : linesOf(text.substr(filled))) {
+        auto parsed = parse(line);
+        ASSERT_TRUE(parsed) << "not a whole entry: " << line.substr(0, 40);
+        EXPECT_TRUE(seen.insert(parsed->thread).second) << "twice: " << parsed->thread;
+    }
+    EXPECT_EQ(seen.size(), size_t(threads));
+}
+
 TEST_F(LogEntryCommitterOverPipe, EntriesQueuedBehindAWaitingWriteAreWrittenWholeOnce) {
     // More threads than one system call gathers, so the group is written in several.
     constexpr int kThreads = 150;
@@ -167,14 +179,7 @@ TEST_F(LogEntryCommitterOverPipe, EntriesQueuedBehindAWaitingWriteAreWrittenWhol
     reader.join();
 
     EXPECT_EQ(results, std::vector<int>(kThreads, 0));
-    ASSERT_GE(text.size(), filled);
-    std::set<int> seen;
-    for (const auto& line : linesOf(text.substr(filled))) {
-        auto parsed = parse(line);
-        ASSERT_TRUE(parsed) << "not a whole entry: " << line.substr(0, 40);
-        EXPECT_TRUE(seen.insert(parsed->thread).second) << "twice: " << parsed->thread;
-    }
-    EXPECT_EQ(seen.size(), size_t(kThreads));
+    expectEveryThreadOnce(text, filled, kThreads);
 }
 
 TEST_F(LogEntryCommitterOverPipe, WritesCutShortBySignalsGoOnWhereTheyStopped) {
@@ -219,14 +224,7 @@ TEST_F(LogEntryCommitterOverPipe, WritesCutShortBySignalsGoOnWhereTheyStopped) {
     ::sigaction(SIGUSR1, &previous, nullptr);
 
     EXPECT_EQ(results, std::vector<int>(kThreads, 0));
-    ASSERT_GE(text.size(), filled);
-    std::set<int> seen;
-    for (const auto& line : linesOf(text.substr(filled))) {
-        auto parsed = parse(line);
-        ASSERT_TRUE(parsed) << "not a whole entry: " << line.substr(0, 40);
-        EXPECT_TRUE(seen.insert(parsed->thread).second) << "twice: " << parsed->thread;
-    }
-    EXPECT_EQ(seen.size(), size_t(kThreads));
+    expectEveryThreadOnce(text, filled, kThreads);
 }
 
 TEST_F(LogEntryCommitterOverPipe, AFailedWriteIsReportedToEveryThreadItCarried) {
