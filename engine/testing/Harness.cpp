@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -90,6 +92,18 @@ bool Harness::runUntil(const std::function<bool()>& predicate, float limitSecond
             return false;
         }
         step();
+    }
+    return true;
+}
+
+bool Harness::runUntilInRealTime(const std::function<bool()>& predicate, double realSeconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        step();
+        std::this_thread::yield();
     }
     return true;
 }

@@ -37,6 +37,9 @@ class Harness {
     void runFor(float seconds);
     // Frames until the predicate holds; false when `limitSeconds` pass first.
     bool runUntil(const std::function<bool()>& predicate, float limitSeconds = 10);
+    // Frames until the predicate holds, for work on other threads (file writes, transfers)
+    // that the manual clock does not pace; false after `realSeconds` of wall-clock time.
+    bool runUntilInRealTime(const std::function<bool()>& predicate, double realSeconds = 20);
 
     // Registers a scene built in C++ and loads it (returns once it is active).
     void registerScene(const std::string& name, SceneBuilder builder);

@@ -50,15 +50,7 @@ class DataFixture : public ::testing::Test {
     // Runs frames until `done` holds, for work on other threads (file writes, transfers) that
     // the manual clock does not pace; false after `realSeconds` of wall-clock time.
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            harness->step();
-            std::this_thread::yield();
-        }
-        return true;
+        return harness->runUntilInRealTime(done, realSeconds);
     }
     std::string dataDir() const { return harness->dataDir(); }
 

@@ -123,15 +123,7 @@ class ProductSession {
     // Runs frames until `done` holds. The player copies some videos on a transfer thread that
     // the manual clock does not pace, so the limit is wall-clock time.
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            h.step();
-            std::this_thread::yield();
-        }
-        return true;
+        return h.runUntilInRealTime(done, realSeconds);
     }
     bool until(const std::string& scene) {
         return stepUntil([&] { return active() == scene; });

@@ -181,15 +181,7 @@ class PlayerFixture : public ::testing::Test {
     // pace (the temporary copy is fetched by a transfer thread); false after `realSeconds` of
     // wall-clock time.
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            h.step();
-            std::this_thread::yield();
-        }
-        return true;
+        return h.runUntilInRealTime(done, realSeconds);
     }
     // Runs until the player plays its video (which may first be copied).
     bool untilPlaying() { return stepUntil(playing); }
